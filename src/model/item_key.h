@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wrenfold {
+
+inline constexpr std::string_view kWrenfoldBundleId = "com.emberline.wrenfold";
+inline constexpr std::string_view kControlCenterBundleId = "com.apple.controlcenter";
+inline constexpr std::string_view kControlCenterKeyPrefix = "com.apple.controlcenter::";
+
+// The canonical key that names one item across scans and relaunches.
+std::string canonicalMenuBarItemKey(std::string_view bundleId, std::string_view appName,
+                                    std::string_view title, std::string_view desc,
+                                    const std::optional<std::string>& ccKey,
+                                    std::string_view winName, double width, long long idx);
+
+// Whether an item is named by a hidden-key list: by its key, its bare bundle identifier, its
+// module key (bare or prefixed), or a numbered sibling of the same application.
+bool isItemInHiddenKeys(const std::vector<std::string>& hiddenKeys, std::string_view id,
+                        std::string_view bundleId, const std::optional<std::string>& ccKey);
+
+}  // namespace wrenfold

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/property_list.h"
+
+namespace wrenfold {
+
+// The Mac's files, addressed by absolute Mac paths ("/Users/ilsen/Library/LaunchAgents/…").
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual std::string homeDirectory() = 0;
+  virtual std::string temporaryDirectory() = 0;
+  virtual bool fileExists(const std::string& path) = 0;
+  virtual bool isDirectory(const std::string& path) = 0;
+  virtual bool createDirectories(const std::string& path) = 0;
+  // Full paths of the entries, in no particular order; absent when the directory cannot be read.
+  virtual std::optional<std::vector<std::string>> contentsOfDirectory(const std::string& path) = 0;
+  virtual std::optional<std::string> readFile(const std::string& path) = 0;
+  // Replaces the file whole: a reader sees the old content or the new one, never a mix.
+  virtual bool writeFileAtomically(const std::string& path, const std::string& bytes) = 0;
+  // Moves the item into the user's Trash; the path it landed at, or absent on failure.
+  virtual std::optional<std::string> trashItem(const std::string& path) = 0;
+  // An XML or binary property list whose top level is a dictionary; absent otherwise.
+  virtual std::optional<PropertyList::Dictionary> readPropertyListDictionary(
+      const std::string& path) = 0;
+};
+
+}  // namespace wrenfold

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace wrenfold {
+
+enum class AlertStyle { warning, informational, critical };
+
+struct AlertRequest {
+  AlertStyle style = AlertStyle::warning;
+  std::string messageText;
+  std::string informativeText;
+  std::vector<std::string> buttonTitles;
+  std::optional<std::string> suppressionTitle;  // shows the checkbox when present
+  bool suppressionChecked = false;
+};
+
+inline constexpr int kAlertFirstButtonReturn = 1000;
+
+struct AlertResponse {
+  int button = kAlertFirstButtonReturn;  // 1000 for the first button, 1001 for the second…
+  bool suppressionChecked = false;
+};
+
+// NSScreen.mainScreen in global top-left coordinates.
+struct Screen {
+  Rect frame;
+  Rect visibleFrame;
+};
+
+class UserInterface {
+ public:
+  virtual ~UserInterface() = default;
+  virtual AlertResponse runModalAlert(const AlertRequest& request) = 0;
+  virtual std::optional<Screen> mainScreen() = 0;
+};
+
+}  // namespace wrenfold

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace wrenfold {
+
+// kCGWindowBounds: each entry may be missing from the dictionary.
+struct WindowBounds {
+  std::optional<double> x;
+  std::optional<double> y;
+  std::optional<double> width;
+  std::optional<double> height;
+  friend bool operator==(const WindowBounds&, const WindowBounds&) = default;
+};
+
+// One dictionary of the window list. Every key may be missing, and a value of an unexpected
+// type reads as missing: the scan has a rule for each case.
+struct WindowInfo {
+  std::optional<std::int64_t> windowNumber;  // kCGWindowNumber
+  std::optional<std::int64_t> ownerPid;      // kCGWindowOwnerPID
+  std::optional<std::string> ownerName;      // kCGWindowOwnerName
+  std::optional<std::string> name;           // kCGWindowName
+  std::optional<std::int64_t> layer;         // kCGWindowLayer
+  std::optional<WindowBounds> bounds;        // kCGWindowBounds
+  std::optional<std::int64_t> isOnscreen;    // kCGWindowIsOnscreen read as an integer
+  friend bool operator==(const WindowInfo&, const WindowInfo&) = default;
+};
+
+inline constexpr std::int64_t kStatusItemWindowLayer = 25;
+
+class WindowList {
+ public:
+  virtual ~WindowList() = default;
+  // CGWindowListCopyWindowInfo(kCGWindowListOptionAll, kCGNullWindowID); absent when the window
+  // server gives no list.
+  virtual std::optional<std::vector<WindowInfo>> copyWindowInfo() = 0;
+};
+
+class WindowImages {
+ public:
+  virtual ~WindowImages() = default;
+  // Whether CGWindowListCreateImage could be looked up; when not, every capture is absent.
+  virtual bool isCaptureAvailable() = 0;
+  // The picture of one window at the display's backing scale; absent on any failure.
+  virtual std::optional<Image> createWindowImage(std::uint32_t windowNumber) = 0;
+};
+
+}  // namespace wrenfold
