@@ -1,0 +1,229 @@
+#include "store/wrenfold_store.h"
+
+#include <algorithm>
+
+#include "model/item_key.h"
+#include "model/preset_catalog.h"
+#include "store/display_ordering.h"
+#include "store/hidden_rules.h"
+#include "store/preset_views.h"
+
+namespace wrenfold {
+
+WrenfoldStore::ChangeScope::ChangeScope(WrenfoldStore& store) : store_(store) {
+  ++store_.changeScopeDepth_;
+}
+
+WrenfoldStore::ChangeScope::~ChangeScope() {
+  if (--store_.changeScopeDepth_ == 0) store_.notifyObservers();
+}
+
+std::shared_ptr<WrenfoldStore> WrenfoldStore::create(Platform platform) {
+  return std::make_shared<WrenfoldStore>(ConstructionKey{}, std::move(platform));
+}
+
+WrenfoldStore::WrenfoldStore(ConstructionKey, Platform platform) : platform_(std::move(platform)) {
+  axTrusted_ = platform_.accessibility->isProcessTrusted();
+  const std::string configDirectory = platform_.files->homeDirectory() + "/.config/wrenfold";
+  // A directory that cannot be made only means every later save fails quietly.
+  platform_.files->createDirectories(configDirectory);
+  configURL_ = configDirectory + "/config.json";
+  windowMapURL_ = configDirectory + "/window-map.json";
+  loadWindowIdentityMap();
+  loadConfig();
+}
+
+WrenfoldStore::ObserverId WrenfoldStore::subscribe(Observer observer) {
+  ObserverId id = nextObserverId_++;
+  observers_.emplace_back(id, std::move(observer));
+  return id;
+}
+
+void WrenfoldStore::unsubscribe(ObserverId id) {
+  std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void WrenfoldStore::changed(StoreField which) {
+  pendingChanges_.add(which);
+  if (changeScopeDepth_ == 0) notifyObservers();
+}
+
+void WrenfoldStore::notifyObservers() {
+  if (pendingChanges_.empty()) return;
+  StoreChanges changes = std::exchange(pendingChanges_, {});
+  // An observer may unsubscribe (or subscribe) while being told; work on a copy.
+  auto observers = observers_;
+  for (const auto& [id, observer] : observers) observer(changes);
+}
+
+void WrenfoldStore::loadWindowIdentityMap() {
+  std::optional<std::string> text = platform_.files->readFile(windowMapURL_);
+  if (!text) return;
+  if (auto decoded = decodeWindowIdentityMap(*text)) {
+    windowIdentityMap_ = keepRestorableIdentities(std::move(*decoded));
+  }
+}
+
+void WrenfoldStore::loadConfig() {
+  std::optional<std::string> text = platform_.files->readFile(configURL_);
+  if (!text) return;
+  std::optional<WrenfoldConfig> decoded = decodeWrenfoldConfig(*text);
+  if (!decoded) return;
+  ChangeScope scope(*this);
+  assign(config_, std::move(*decoded), StoreField::config);
+}
+
+void WrenfoldStore::saveConfig() {
+  // A failed write leaves the old file whole; the program carries on from memory.
+  platform_.files->writeFileAtomically(configURL_, encodeWrenfoldConfig(config_));
+}
+
+std::vector<MenuBarPreset> WrenfoldStore::allPresets() const { return wrenfold::allPresets(config_); }
+
+MenuBarPreset WrenfoldStore::activePreset() const { return wrenfold::activePreset(config_); }
+
+std::vector<MenuBarPreset> WrenfoldStore::presetsInSelectedCategory() const {
+  return presetsInCategory(config_, selectedCategory_);
+}
+
+std::vector<MenuBarPreset> WrenfoldStore::favoritePresets() const {
+  return wrenfold::favoritePresets(config_);
+}
+
+bool WrenfoldStore::isFavoritePreset(const MenuBarPreset& preset) const {
+  return wrenfold::isFavoritePreset(config_, preset);
+}
+
+void WrenfoldStore::persistActivePresetCustomization() {
+  ChangeScope scope(*this);
+  WrenfoldConfig updated = config_;
+  updated.presetCustomOrders[updated.activePresetId] = updated.orderedKeys;
+  updated.presetCustomHidden[updated.activePresetId] = updated.hiddenKeys;
+  auto custom = std::ranges::find(updated.customPresets, updated.activePresetId, &MenuBarPreset::id);
+  if (custom != updated.customPresets.end()) {
+    custom->prioritizedKeys = updated.orderedKeys;
+    custom->hiddenMatchers = updated.hiddenKeys;
+  }
+  assign(config_, std::move(updated), StoreField::config);
+  saveConfig();
+}
+
+void WrenfoldStore::sortItemsInMemory() {
+  ChangeScope scope(*this);
+  if (!items_.empty() && !config_.presetCustomHidden.contains(config_.activePresetId)) {
+    WrenfoldConfig updated = config_;
+    updated.hiddenKeys = computeDefaultHiddenIdsForPreset(activePreset(), items_);
+    updated.presetCustomHidden[updated.activePresetId] = updated.hiddenKeys;
+    assign(config_, std::move(updated), StoreField::config);
+  }
+
+  DisplayLists lists = orderItemsForDisplay(items_, config_.orderedKeys, config_.hiddenKeys);
+  assign(items_, std::move(lists.items), StoreField::items);
+  assign(hiddenItemIds_, std::move(lists.hiddenItemIds), StoreField::hiddenItemIds);
+  assign(onBarRightToLeft_, std::move(lists.onBarRightToLeftItems), StoreField::onBarRightToLeftItems);
+  assign(onBarLeftToRight_, std::move(lists.onBarLeftToRightItems), StoreField::onBarLeftToRightItems);
+  assign(hiddenFromBar_, std::move(lists.hiddenFromBarItems), StoreField::hiddenFromBarItems);
+  assign(behindNotch_, std::move(lists.behindNotchItems), StoreField::behindNotchItems);
+  assign(cachedSavedPixels_, lists.cachedSavedPixels, StoreField::cachedSavedPixels);
+}
+
+std::vector<MenuBarItemRecord> WrenfoldStore::currentLeftToRightItems() const {
+  return {items_.rbegin(), items_.rend()};
+}
+
+void WrenfoldStore::ensureOrderedKeysPopulated() {
+  std::vector<std::string> presentIds;
+  presentIds.reserve(items_.size());
+  for (const MenuBarItemRecord& item : items_) presentIds.push_back(item->id);
+  ChangeScope scope(*this);
+  WrenfoldConfig updated = config_;
+  updated.orderedKeys = mergeKeysWithLiveOrder(updated.orderedKeys, presentIds);
+  assign(config_, std::move(updated), StoreField::config);
+}
+
+void WrenfoldStore::resetToLiveMenuBarOrder() {
+  ChangeScope scope(*this);
+  WrenfoldConfig updated = config_;
+  updated.orderedKeys = liveRightToLeftIds_;
+  assign(config_, std::move(updated), StoreField::config);
+  assign(modifiedItemIds_, {}, StoreField::modifiedItemIds);
+  persistActivePresetCustomization();
+  sortItemsInMemory();
+  assign(statusMessage_,
+         std::string("Reset menu bar order to match live macOS Menu Bar (0 unapplied moves)"),
+         StoreField::statusMessage);
+}
+
+void WrenfoldStore::publishScannedItems(std::vector<MenuBarItemRecord> records) {
+  ChangeScope scope(*this);
+  seedPinnedKeys(records);
+  takeLiveOrder(records);
+  assign(items_, std::move(records), StoreField::items);
+  sortItemsInMemory();
+  selectFirstMovableItemIfNone();
+}
+
+void WrenfoldStore::seedPinnedKeys(const std::vector<MenuBarItemRecord>& records) {
+  if (!config_.pinnedKeys.empty()) return;
+  WrenfoldConfig updated = config_;
+  for (const MenuBarItemRecord& record : records) {
+    if (record->isOwnAppDefault && record->bundleId != kWrenfoldBundleId) {
+      updated.pinnedKeys.push_back(record->id);
+    }
+  }
+  assign(config_, std::move(updated), StoreField::config);
+  saveConfig();
+}
+
+void WrenfoldStore::takeLiveOrder(const std::vector<MenuBarItemRecord>& records) {
+  std::vector<MenuBarItemRecord> byX = records;
+  std::ranges::stable_sort(byX, [](const MenuBarItemRecord& a, const MenuBarItemRecord& b) {
+    return a->x > b->x;
+  });
+  std::vector<std::string> live;
+  live.reserve(byX.size());
+  for (const MenuBarItemRecord& record : byX) live.push_back(record->id);
+
+  WrenfoldConfig updated = config_;
+  bool keepUserOrder = !updated.orderedKeys.empty() && !modifiedItemIds_.empty();
+  updated.orderedKeys = keepUserOrder ? mergeKeysWithLiveOrder(updated.orderedKeys, live) : live;
+  assign(liveRightToLeftIds_, std::move(live), StoreField::liveRightToLeftIds);
+  assign(config_, std::move(updated), StoreField::config);
+}
+
+void WrenfoldStore::selectFirstMovableItemIfNone() {
+  if (selectedItemId_ || items_.empty()) return;
+  auto movable = std::ranges::find_if(items_, [](const MenuBarItemRecord& item) {
+    return !wrenfold::isFixedRightSystemItem(item.fields());
+  });
+  const MenuBarItemRecord& chosen = movable != items_.end() ? *movable : items_.front();
+  assign(selectedItemId_, std::optional<std::string>(chosen->id), StoreField::selectedItemId);
+}
+
+bool WrenfoldStore::isItemInHiddenKeys(const std::string& id, const std::string& bundleId,
+                                       const std::optional<std::string>& ccKey) const {
+  return wrenfold::isItemInHiddenKeys(config_.hiddenKeys, id, bundleId, ccKey);
+}
+
+bool WrenfoldStore::isFixedRightSystemItem(const MenuBarItemRecord& item) const {
+  return wrenfold::isFixedRightSystemItem(item.fields());
+}
+
+bool WrenfoldStore::isPinned(const MenuBarItemRecord& item) const {
+  return wrenfold::isPinned(config_.pinnedKeys, item.fields());
+}
+
+bool WrenfoldStore::isHiddenInTarget(const MenuBarItemRecord& item) const {
+  return hiddenItemIds_.contains(item->id);
+}
+
+bool WrenfoldStore::isItemMoved(const MenuBarItemRecord& item) const {
+  return modifiedItemIds_.contains(item->id);
+}
+
+std::vector<std::string> WrenfoldStore::computeDefaultHiddenIdsForPreset(
+    const MenuBarPreset& preset, const std::vector<MenuBarItemRecord>& among) const {
+  return wrenfold::computeDefaultHiddenIdsForPreset(preset, among);
+}
+
+}  // namespace wrenfold

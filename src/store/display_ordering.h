@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "model/item_record.h"
+
+namespace wrenfold {
+
+// The lists the views show, derived from the items in display order (rightmost first).
+struct DisplayLists {
+  std::vector<MenuBarItemRecord> items;
+  std::unordered_set<std::string> hiddenItemIds;
+  std::vector<MenuBarItemRecord> onBarRightToLeftItems;
+  std::vector<MenuBarItemRecord> onBarLeftToRightItems;
+  std::vector<MenuBarItemRecord> hiddenFromBarItems;
+  std::vector<MenuBarItemRecord> behindNotchItems;
+  int cachedSavedPixels = 0;
+};
+
+// Sorts the items (behind the notch last, fixed-right first, then the user's order, then live
+// x) and splits them by the hidden keys. Items that nothing separates keep their order.
+DisplayLists orderItemsForDisplay(std::vector<MenuBarItemRecord> items,
+                                  const std::vector<std::string>& orderedKeys,
+                                  const std::vector<std::string>& hiddenKeys);
+
+// Keeps the entries of `keys` that occur in `live` (old order, each once), then appends the
+// live keys not yet kept (live order). With no `keys` this is the live order itself.
+std::vector<std::string> mergeKeysWithLiveOrder(const std::vector<std::string>& keys,
+                                                const std::vector<std::string>& live);
+
+}  // namespace wrenfold

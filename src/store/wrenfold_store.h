@@ -1,0 +1,175 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "capture/addable_candidate.h"
+#include "capture/window_identity_cache.h"
+#include "model/item_record.h"
+#include "model/menu_bar_preset.h"
+#include "model/wrenfold_config.h"
+#include "platform/platform.h"
+#include "store/store_changes.h"
+
+namespace wrenfold {
+
+inline constexpr std::string_view kInitialStatusMessage =
+    "Drag icons on the top rendered menu bar or in the 'On Menu Bar' column below to reorder";
+
+// The one model object: every piece of mutable state of the program, on the main thread.
+// Observers hear once per operation which observable fields it changed.
+class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
+  struct ConstructionKey {};
+
+ public:
+  using Observer = std::function<void(const StoreChanges&)>;
+  using ObserverId = std::uint64_t;
+
+  // Builds the store and runs its start-up sequence: configuration directory, file locations,
+  // window map, configuration. Nothing is written.
+  static std::shared_ptr<WrenfoldStore> create(Platform platform);
+  WrenfoldStore(ConstructionKey, Platform platform);
+
+  ObserverId subscribe(Observer observer);
+  void unsubscribe(ObserverId id);
+
+  // Observable fields.
+  const std::vector<MenuBarItemRecord>& items() const { return items_; }
+  const std::vector<MenuBarItemRecord>& onBarLeftToRightItems() const { return onBarLeftToRight_; }
+  const std::vector<MenuBarItemRecord>& onBarRightToLeftItems() const { return onBarRightToLeft_; }
+  const std::vector<MenuBarItemRecord>& hiddenFromBarItems() const { return hiddenFromBar_; }
+  const std::vector<MenuBarItemRecord>& behindNotchItems() const { return behindNotch_; }
+  const std::unordered_set<std::string>& hiddenItemIds() const { return hiddenItemIds_; }
+  int cachedSavedPixels() const { return cachedSavedPixels_; }
+  const std::optional<std::string>& selectedItemId() const { return selectedItemId_; }
+  const std::optional<std::string>& hoveredItemId() const { return hoveredItemId_; }
+  const std::optional<std::string>& draggingItemId() const { return draggingItemId_; }
+  const std::unordered_set<std::string>& modifiedItemIds() const { return modifiedItemIds_; }
+  const std::vector<std::string>& liveRightToLeftIds() const { return liveRightToLeftIds_; }
+  const WrenfoldConfig& config() const { return config_; }
+  bool axTrusted() const { return axTrusted_; }
+  const std::string& statusMessage() const { return statusMessage_; }
+  bool isReordering() const { return isReordering_; }
+  bool showSavePresetSheet() const { return showSavePresetSheet_; }
+  const std::string& newPresetName() const { return newPresetName_; }
+  const std::string& newPresetCategory() const { return newPresetCategory_; }
+  const std::string& selectedCategory() const { return selectedCategory_; }
+  const std::vector<AddableMenuBarCandidate>& addableCandidates() const { return addableCandidates_; }
+  double screenWidth() const { return screenWidth_; }
+
+  // Plain fields.
+  const std::string& configURL() const { return configURL_; }
+  const std::string& windowMapURL() const { return windowMapURL_; }
+  const WindowIdentityMap& windowIdentityMap() const { return windowIdentityMap_; }
+  std::uint32_t spacerWindowID() const { return spacerWindowID_; }
+  double spacerWindowX() const { return spacerWindowX_; }
+  double spacerWindowWidth() const { return spacerWindowWidth_; }
+
+  // Persistence.
+  void loadConfig();
+  void saveConfig();
+
+  // Presets.
+  std::vector<MenuBarPreset> allPresets() const;
+  MenuBarPreset activePreset() const;
+  std::vector<MenuBarPreset> presetsInSelectedCategory() const;
+  std::vector<MenuBarPreset> favoritePresets() const;
+  bool isFavoritePreset(const MenuBarPreset& preset) const;
+  void persistActivePresetCustomization();
+
+  // Display ordering.
+  void sortItemsInMemory();
+  std::vector<MenuBarItemRecord> currentLeftToRightItems() const;
+  const std::vector<MenuBarItemRecord>& targetLeftToRightItems() const { return onBarLeftToRight_; }
+  int savedHorizontalPixels() const { return cachedSavedPixels_; }
+  void ensureOrderedKeysPopulated();
+  void resetToLiveMenuBarOrder();
+  // The end of a scan: seed the pins, take the live order, publish the records and select.
+  void publishScannedItems(std::vector<MenuBarItemRecord> records);
+
+  // Hidden-set rules.
+  bool isItemInHiddenKeys(const std::string& id, const std::string& bundleId,
+                          const std::optional<std::string>& ccKey) const;
+  bool isFixedRightSystemItem(const MenuBarItemRecord& item) const;
+  bool isPinned(const MenuBarItemRecord& item) const;
+  bool isHiddenInTarget(const MenuBarItemRecord& item) const;
+  bool isItemMoved(const MenuBarItemRecord& item) const;
+  std::vector<std::string> computeDefaultHiddenIdsForPreset(
+      const MenuBarPreset& preset, const std::vector<MenuBarItemRecord>& among) const;
+
+ private:
+  // Collects the changes of one operation and tells the observers once when it ends; nested
+  // operations report with the outermost.
+  class ChangeScope {
+   public:
+    explicit ChangeScope(WrenfoldStore& store);
+    ~ChangeScope();
+    ChangeScope(const ChangeScope&) = delete;
+    ChangeScope& operator=(const ChangeScope&) = delete;
+
+   private:
+    WrenfoldStore& store_;
+  };
+
+  template <typename T>
+  void assign(T& field, T value, StoreField which) {
+    field = std::move(value);
+    changed(which);
+  }
+  void changed(StoreField which);
+  void notifyObservers();
+
+  void loadWindowIdentityMap();
+  void seedPinnedKeys(const std::vector<MenuBarItemRecord>& records);
+  void takeLiveOrder(const std::vector<MenuBarItemRecord>& records);
+  void selectFirstMovableItemIfNone();
+
+  Platform platform_;
+
+  std::vector<MenuBarItemRecord> items_;
+  std::vector<MenuBarItemRecord> onBarLeftToRight_;
+  std::vector<MenuBarItemRecord> onBarRightToLeft_;
+  std::vector<MenuBarItemRecord> hiddenFromBar_;
+  std::vector<MenuBarItemRecord> behindNotch_;
+  std::unordered_set<std::string> hiddenItemIds_;
+  int cachedSavedPixels_ = 0;
+  std::optional<std::string> selectedItemId_;
+  std::optional<std::string> hoveredItemId_;
+  std::optional<std::string> draggingItemId_;
+  std::unordered_set<std::string> modifiedItemIds_;
+  std::vector<std::string> liveRightToLeftIds_;
+  WrenfoldConfig config_;
+  bool axTrusted_ = false;
+  std::string statusMessage_{kInitialStatusMessage};
+  bool isReordering_ = false;
+  bool showSavePresetSheet_ = false;
+  std::string newPresetName_;
+  std::string newPresetCategory_ = "Studio & Audio";
+  std::string selectedCategory_ = "All Categories";
+  std::vector<AddableMenuBarCandidate> addableCandidates_;
+  double screenWidth_ = 1920.0;
+
+  std::shared_ptr<StatusItem> spacerStatusItem_;
+  std::uint32_t spacerWindowID_ = 0;
+  double spacerWindowX_ = 896.0;
+  double spacerWindowWidth_ = 18.0;
+  std::string configURL_;
+  std::string windowMapURL_;
+  WindowIdentityMap windowIdentityMap_;
+  double dragAccumulatedX_ = 0;
+  std::map<std::uint32_t, std::pair<int, std::shared_ptr<const Image>>> snapshotCache_;
+
+  std::vector<std::pair<ObserverId, Observer>> observers_;
+  ObserverId nextObserverId_ = 1;
+  StoreChanges pendingChanges_;
+  int changeScopeDepth_ = 0;
+};
+
+}  // namespace wrenfold
