@@ -32,8 +32,8 @@ struct WrenfoldConfig {
 };
 
 // Absent when the text is not JSON or its top level is not an object. Otherwise every key is
-// taken on its own with its fallback, repeated `orderedKeys` keep their first occurrence, and
-// a schema of 3 or less is upgraded.
+// taken on its own with its fallback, a key repeated in `orderedKeys` or in a saved order of
+// `presetCustomOrders` keeps its first occurrence, and a schema of 3 or less is upgraded.
 std::optional<WrenfoldConfig> decodeWrenfoldConfig(std::string_view json);
 
 // Compact JSON with all eleven keys and every "/" inside strings written as "\/".

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wrenfold {
+
+// Lower-cases ASCII letters only; other bytes pass through unchanged. Every text the key and
+// matcher rules look for is ASCII, so a non-ASCII capital in an item's name stays as it is
+// and only meets a matcher written with the same capital.
+std::string asciiLowercased(std::string_view text);
+
+// Whether `text`, lower-cased as above, contains `needle` lower-cased the same way.
+bool containsIgnoringAsciiCase(std::string_view text, std::string_view needle);
+
+}  // namespace wrenfold

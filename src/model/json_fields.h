@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace wrenfold {
+
+// Typed reads of stored JSON. A missing key, a null and a value of another type all read as
+// absent, so each caller applies its own fallback in one place.
+
+// The member `key` of `object`, or null when `object` is not an object or lacks the key.
+const nlohmann::json& memberOrNull(const nlohmann::json& object, const char* key);
+
+std::optional<std::string> asString(const nlohmann::json& value);
+
+// Taken whole or not at all: one element that is not a string makes the whole array absent.
+std::optional<std::vector<std::string>> asStringArray(const nlohmann::json& value);
+
+}  // namespace wrenfold

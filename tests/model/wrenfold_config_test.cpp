@@ -1,0 +1,180 @@
+#include "model/wrenfold_config.h"
+
+#include <functional>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace wrenfold {
+namespace {
+
+using nlohmann::json;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+// Every field away from its default, with a slash and non-ASCII text in the preset's strings.
+WrenfoldConfig populatedConfig() {
+  WrenfoldConfig config;
+  config.pinnedKeys = {"com.ilsen.displays::main", "com.quillfen.hushmark"};
+  config.orderedKeys = {"com.example.app::item-0", "com.apple.controlcenter::Sound"};
+  config.hiddenKeys = {"Battery", "org.videolan.vlc"};
+  config.activePresetId = "stage-ab";
+  config.favoritePresetIds = {"stage-ab", "teaching-clean"};
+  config.presetCustomOrders = {{"teaching-clean", {"com.apple.controlcenter::Sound"}}};
+  config.presetCustomHidden = {{"stage-ab", {"Battery"}}};
+  config.customPresets = {{"stage-ab", "Stage A/B · Bühne", "Studio & Audio", "84-101/102 demo",
+                           "A/B", {"com.quillfen.hushmark"}, {"Now Playing"}, {"NowPlaying"}}};
+  config.showFloatingBar = true;
+  config.autoApplyOnDrop = true;
+  return config;
+}
+
+json populatedJson() { return json::parse(encodeWrenfoldConfig(populatedConfig())); }
+
+TEST(DecodeWrenfoldConfig, RejectsTextThatIsNotAJsonObject) {
+  for (const char* text : {"", "   ", "{\"schemaVersion\":4,", "[]", "\"config\"", "null", "4",
+                           "{\"a\":\"\xFF\"}"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(decodeWrenfoldConfig(text));
+  }
+}
+
+TEST(DecodeWrenfoldConfig, EmptyObjectGivesANewConfiguration) {
+  EXPECT_EQ(decodeWrenfoldConfig("{}"), WrenfoldConfig{});
+}
+
+TEST(DecodeWrenfoldConfig, NewAndPopulatedConfigurationsRoundTripUnchanged) {
+  for (const WrenfoldConfig& config : {WrenfoldConfig{}, populatedConfig()}) {
+    EXPECT_EQ(decodeWrenfoldConfig(encodeWrenfoldConfig(config)), config);
+  }
+}
+
+TEST(DecodeWrenfoldConfig, MalformedKeyFallsBackAloneAndWhole) {
+  struct Case {
+    const char* key;
+    json value;
+    std::function<void(WrenfoldConfig&)> fallBack;
+  };
+  const WrenfoldConfig fresh;
+  const std::vector<Case> cases = {
+      {"pinnedKeys", nullptr, [](auto& c) { c.pinnedKeys.clear(); }},
+      {"orderedKeys", 5, [](auto& c) { c.orderedKeys.clear(); }},
+      {"hiddenKeys", {"Battery", 3}, [](auto& c) { c.hiddenKeys.clear(); }},
+      {"activePresetId", 7, [&](auto& c) { c.activePresetId = fresh.activePresetId; }},
+      {"favoritePresetIds", {1}, [&](auto& c) { c.favoritePresetIds = fresh.favoritePresetIds; }},
+      {"presetCustomOrders", json::array(), [](auto& c) { c.presetCustomOrders.clear(); }},
+      {"presetCustomOrders", {{"a", {"x"}}, {"b", "x"}},
+       [](auto& c) { c.presetCustomOrders.clear(); }},
+      {"presetCustomHidden", {{"a", {"x", nullptr}}},
+       [](auto& c) { c.presetCustomHidden.clear(); }},
+      {"customPresets", {{{"id", "a"}, {"name", "A"}}, {{"name", "no id"}}},
+       [](auto& c) { c.customPresets.clear(); }},
+      {"customPresets", json::object(), [](auto& c) { c.customPresets.clear(); }},
+      {"showFloatingBar", 1, [](auto& c) { c.showFloatingBar = false; }},
+      {"autoApplyOnDrop", "true", [](auto& c) { c.autoApplyOnDrop = false; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
+    json file = populatedJson();
+    file[c.key] = c.value;
+    WrenfoldConfig expected = populatedConfig();
+    c.fallBack(expected);
+    EXPECT_EQ(decodeWrenfoldConfig(file.dump()), expected);
+  }
+}
+
+TEST(DecodeWrenfoldConfig, OnlyAnIntegerVersionAboveThreeKeepsTheItemKeyLists) {
+  struct Case {
+    const char* name;
+    json version;
+    int expectedVersion;
+    bool keepsLists;
+  };
+  const std::vector<Case> cases = {
+      {"current", 4, 4, true},
+      {"newer", 5, 5, true},
+      {"three", 3, 4, false},
+      {"negative", -2, 4, false},
+      {"fraction", 4.5, 4, false},
+      {"integral float", 4.0, 4, false},
+      {"text", "4", 4, false},
+      {"beyond int", 1LL << 40, 4, false},
+      {"null", nullptr, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    json file = populatedJson();
+    file["schemaVersion"] = c.version;
+    const std::optional<WrenfoldConfig> config = decodeWrenfoldConfig(file.dump());
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->schemaVersion, c.expectedVersion);
+    EXPECT_EQ(!config->pinnedKeys.empty(), c.keepsLists);
+  }
+}
+
+TEST(DecodeWrenfoldConfig, UpgradeEmptiesItemKeyListsAndKeepsTheRest) {
+  json file = populatedJson();
+  file["schemaVersion"] = 3;
+  WrenfoldConfig expected = populatedConfig();
+  expected.pinnedKeys.clear();
+  expected.orderedKeys.clear();
+  expected.hiddenKeys.clear();
+  expected.presetCustomOrders.clear();
+  expected.presetCustomHidden.clear();
+  EXPECT_EQ(decodeWrenfoldConfig(file.dump()), expected);
+  file.erase("schemaVersion");
+  EXPECT_EQ(decodeWrenfoldConfig(file.dump()), expected);
+}
+
+TEST(DecodeWrenfoldConfig, RepeatedKeysInAnOrderKeepTheirFirstPlace) {
+  json file = populatedJson();
+  file["orderedKeys"] = {"a", "b", "a", "c", "b"};
+  file["presetCustomOrders"] = {{"teaching-clean", {"x", "x", "y"}}};
+  file["hiddenKeys"] = {"h", "h"};
+  const std::optional<WrenfoldConfig> config = decodeWrenfoldConfig(file.dump());
+  ASSERT_TRUE(config);
+  EXPECT_THAT(config->orderedKeys, ElementsAre("a", "b", "c"));
+  EXPECT_THAT(config->presetCustomOrders.at("teaching-clean"), ElementsAre("x", "y"));
+  EXPECT_THAT(config->hiddenKeys, ElementsAre("h", "h"));
+}
+
+TEST(DecodeWrenfoldConfig, AcceptsEscapedAndPlainSlashes) {
+  for (const char* text : {R"({"activePresetId":"a\/b"})", R"({"activePresetId":"a/b"})"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(decodeWrenfoldConfig(text)->activePresetId, "a/b");
+  }
+}
+
+TEST(EncodeWrenfoldConfig, IgnoresUnknownKeysAndDropsThemOnTheNextSave) {
+  json file = populatedJson();
+  file["windowScale"] = 2;
+  const std::optional<WrenfoldConfig> config = decodeWrenfoldConfig(file.dump());
+  ASSERT_TRUE(config);
+  EXPECT_EQ(*config, populatedConfig());
+  EXPECT_THAT(encodeWrenfoldConfig(*config), Not(HasSubstr("windowScale")));
+}
+
+TEST(EncodeWrenfoldConfig, WritesAllElevenKeysCompactlyWithSlashesEscaped) {
+  const std::string text = encodeWrenfoldConfig(WrenfoldConfig{});
+  const json object = json::parse(text);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  EXPECT_THAT(keys, ::testing::UnorderedElementsAre(
+                        "schemaVersion", "pinnedKeys", "orderedKeys", "hiddenKeys",
+                        "activePresetId", "favoritePresetIds", "presetCustomOrders",
+                        "presetCustomHidden", "customPresets", "showFloatingBar",
+                        "autoApplyOnDrop"));
+  EXPECT_THAT(text, HasSubstr(R"("presetCustomOrders":{})"));
+  EXPECT_THAT(text, HasSubstr(R"("customPresets":[])"));
+  EXPECT_THAT(text, Not(HasSubstr(" ")));
+
+  const std::string populated = encodeWrenfoldConfig(populatedConfig());
+  EXPECT_THAT(populated, HasSubstr(R"("name":"Stage A\/B · Bühne")"));
+  EXPECT_THAT(populated, Not(HasSubstr("A/B")));
+}
+
+}  // namespace
+}  // namespace wrenfold
