@@ -5,18 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "model/item_key.h"
+#include "model/json_fields.h"
 #include "model/json_text.h"
 
 namespace wrenfold {
 namespace {
 
 using nlohmann::json;
-
-const std::string* stringField(const json& object, const char* key) {
-  auto found = object.find(key);
-  if (found == object.end() || !found->is_string()) return nullptr;
-  return found->get_ptr<const std::string*>();
-}
 
 template <typename Int>
 std::optional<Int> integerValue(const json& value) {
@@ -38,19 +33,19 @@ std::optional<Int> integerValue(const json& value) {
 
 std::optional<CachedWindowIdentity> identityFromJson(const json& object) {
   if (!object.is_object()) return std::nullopt;
-  auto pid = object.contains("pid") ? integerValue<std::int32_t>(object["pid"]) : std::nullopt;
-  const std::string* id = stringField(object, "id");
-  const std::string* bundleId = stringField(object, "bundleId");
-  const std::string* appName = stringField(object, "appName");
-  const std::string* itemTitle = stringField(object, "itemTitle");
-  const std::string* itemDescription = stringField(object, "itemDescription");
+  auto pid = integerValue<std::int32_t>(memberOrNull(object, "pid"));
+  auto id = asString(memberOrNull(object, "id"));
+  auto bundleId = asString(memberOrNull(object, "bundleId"));
+  auto appName = asString(memberOrNull(object, "appName"));
+  auto itemTitle = asString(memberOrNull(object, "itemTitle"));
+  auto itemDescription = asString(memberOrNull(object, "itemDescription"));
   if (!pid || !id || !bundleId || !appName || !itemTitle || !itemDescription) return std::nullopt;
 
   CachedWindowIdentity identity{*id, *pid, *bundleId, *appName, *itemTitle, *itemDescription, {}};
-  auto ccKey = object.find("ccKey");
-  if (ccKey != object.end() && !ccKey->is_null()) {
-    if (!ccKey->is_string()) return std::nullopt;
-    identity.ccKey = ccKey->get<std::string>();
+  const json& ccKey = memberOrNull(object, "ccKey");
+  if (!ccKey.is_null()) {
+    identity.ccKey = asString(ccKey);
+    if (!identity.ccKey) return std::nullopt;
   }
   return identity;
 }
