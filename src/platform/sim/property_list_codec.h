@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/property_list.h"
+
+namespace wrenfold::sim {
+
+// Nesting deeper than this is refused on reading: no real property list comes near it, and a
+// crafted file must not exhaust the stack.
+inline constexpr int kMaxPropertyListDepth = 512;
+
+// An XML or binary property list, told apart by the binary header. Absent when the bytes are
+// neither, nest too deep, or hold a value the tree cannot carry (a keyed archiver's UID).
+// Integers are signed 64-bit; dates keep microseconds from binary lists and whole seconds from
+// XML, which writes no fraction.
+std::optional<PropertyList> decodePropertyList(std::string_view bytes);
+
+// Absent when the tree holds what the formats cannot carry: a string or key with a NUL, or a
+// date more than 2^31 seconds away from 2001.
+std::optional<std::string> encodePropertyListXml(const PropertyList& list);
+std::optional<std::string> encodePropertyListBinary(const PropertyList& list);
+
+}  // namespace wrenfold::sim

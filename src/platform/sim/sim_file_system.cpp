@@ -1,0 +1,147 @@
+#include "platform/sim/sim_file_system.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "platform/sim/atomic_write.h"
+#include "platform/sim/property_list_codec.h"
+#include "platform/sim/trash_move.h"
+
+namespace wrenfold::sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string validUserName(std::string userName) {
+  if (userName.empty() || userName == "." || userName == ".." ||
+      userName.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+    throw std::invalid_argument("a user name must be one path component: " + userName);
+  }
+  return userName;
+}
+
+// The host location of an item that can be replaced or moved. "/" is refused: the root cannot
+// move, and anything written "beside" it would land outside the simulated Mac.
+std::optional<fs::path> movableItem(const MacRoot& root, const std::optional<std::string>& path,
+                                    FinalLink finalLink) {
+  if (!path || *path == "/") {
+    return std::nullopt;
+  }
+  return root.toHost(*path, finalLink);
+}
+
+}  // namespace
+
+SimFileSystem::SimFileSystem(fs::path root, std::string userName, TrashObserver trashed)
+    : root_(std::move(root)),
+      home_("/Users/" + validUserName(std::move(userName))),
+      trashed_(std::move(trashed)) {}
+
+std::string SimFileSystem::homeDirectory() {
+  return ensureDirectory(home_);
+}
+
+std::string SimFileSystem::temporaryDirectory() {
+  return ensureDirectory("/private/tmp");
+}
+
+std::string SimFileSystem::ensureDirectory(const std::string& path) {
+  createDirectories(path);
+  return path;
+}
+
+bool SimFileSystem::fileExists(const std::string& path) {
+  const auto host = root_.toHost(path);
+  std::error_code error;
+  return host && fs::exists(*host, error);
+}
+
+bool SimFileSystem::isDirectory(const std::string& path) {
+  const auto host = root_.toHost(path);
+  std::error_code error;
+  return host && fs::is_directory(*host, error);
+}
+
+bool SimFileSystem::createDirectories(const std::string& path) {
+  const auto host = root_.toHost(path);
+  if (!host) {
+    return false;
+  }
+  std::error_code error;
+  fs::create_directories(*host, error);
+  return !error && fs::is_directory(*host, error);
+}
+
+std::optional<std::vector<std::string>> SimFileSystem::contentsOfDirectory(
+    const std::string& path) {
+  const auto directory = normalizeMacPath(path);
+  const auto host = directory ? root_.toHost(*directory) : std::nullopt;
+  if (!host) {
+    return std::nullopt;
+  }
+  const std::string prefix = *directory == "/" ? "" : *directory;
+  std::vector<std::string> entries;
+  std::error_code error;
+  for (fs::directory_iterator it(*host, error), end; !error && it != end; it.increment(error)) {
+    entries.push_back(prefix + "/" + it->path().filename().string());
+  }
+  if (error) {
+    return std::nullopt;
+  }
+  return entries;
+}
+
+std::optional<std::string> SimFileSystem::readFile(const std::string& path) {
+  const auto host = root_.toHost(path);
+  std::error_code error;
+  if (!host || !fs::is_regular_file(*host, error)) {
+    return std::nullopt;
+  }
+  std::ifstream in(*host, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool SimFileSystem::writeFileAtomically(const std::string& path, const std::string& bytes) {
+  // The rename replaces a symbolic link at the path itself, as an atomic save on a Mac does.
+  const auto host = movableItem(root_, normalizeMacPath(path), FinalLink::keep);
+  return host && sim::writeFileAtomically(*host, bytes);
+}
+
+std::optional<std::string> SimFileSystem::trashItem(const std::string& path) {
+  const auto item = normalizeMacPath(path);
+  const auto host = movableItem(root_, item, FinalLink::keep);
+  std::error_code error;
+  if (!host || !fs::exists(fs::symlink_status(*host, error))) {
+    return std::nullopt;
+  }
+  const std::string trash = home_ + "/.Trash";
+  const auto hostTrash = createDirectories(trash) ? root_.toHost(trash) : std::nullopt;
+  const auto name = hostTrash ? moveIntoTrash(*host, *hostTrash) : std::nullopt;
+  if (!name) {
+    return std::nullopt;
+  }
+  const std::string landed = trash + "/" + *name;
+  if (trashed_) {
+    trashed_(*item, landed);
+  }
+  return landed;
+}
+
+std::optional<PropertyList::Dictionary> SimFileSystem::readPropertyListDictionary(
+    const std::string& path) {
+  const auto bytes = readFile(path);
+  auto list = bytes ? decodePropertyList(*bytes) : std::nullopt;
+  auto* dictionary = list ? std::get_if<PropertyList::Dictionary>(&list->value) : nullptr;
+  if (dictionary == nullptr) {
+    return std::nullopt;
+  }
+  return std::move(*dictionary);
+}
+
+}  // namespace wrenfold::sim

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/sim/sim_file_system.h"
+#include "platform/sim/time_services.h"
+#include "platform/sim/world.h"
+
+namespace wrenfold::sim {
+
+// One coherent simulated Mac: its world, its files and its clock. The program's main thread and
+// its background work both reach it through the service adapters, so the world is only ever
+// touched under one lock.
+class SimulatedMac {
+ public:
+  // `root` is the directory standing for the Mac's "/"; `time` must provide all three services.
+  // Throws std::invalid_argument when a time service is missing or the user name is not one
+  // path component.
+  SimulatedMac(std::filesystem::path root, World world, TimeServices time);
+  SimulatedMac(const SimulatedMac&) = delete;
+  SimulatedMac& operator=(const SimulatedMac&) = delete;
+
+  // Runs `access` with the world locked and returns what it returns. It must not call back into
+  // this object (the lock is not recursive) nor keep a reference to the world past its return.
+  template <typename Access>
+  decltype(auto) withWorld(Access&& access) {
+    std::lock_guard lock(mutex_);
+    return std::forward<Access>(access)(world_);
+  }
+
+  // Appends to the event log, stamped with the Mac's current time.
+  void record(std::string kind, std::vector<std::string> detail = {});
+
+  const TimeServices& time() const { return time_; }
+  SimFileSystem& files() { return files_; }
+
+ private:
+  std::mutex mutex_;
+  World world_;
+  TimeServices time_;
+  SimFileSystem files_;
+};
+
+}  // namespace wrenfold::sim

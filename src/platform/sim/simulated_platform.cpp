@@ -1,0 +1,19 @@
+#include "platform/sim/simulated_platform.h"
+
+#include "platform/sim/sim_accessibility.h"
+#include "platform/sim/sim_preferences.h"
+
+namespace wrenfold::sim {
+
+Platform makeSimulatedPlatform(const std::shared_ptr<SimulatedMac>& mac) {
+  Platform platform;
+  platform.files = std::shared_ptr<FileSystem>(mac, &mac->files());
+  platform.accessibility = std::make_shared<SimAccessibility>(mac);
+  platform.preferences = std::make_shared<SimPreferences>(mac);
+  platform.mainQueue = mac->time().mainQueue;
+  platform.background = mac->time().background;
+  platform.clock = mac->time().clock;
+  return platform;
+}
+
+}  // namespace wrenfold::sim

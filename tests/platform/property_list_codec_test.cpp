@@ -1,0 +1,117 @@
+#include "platform/sim/property_list_codec.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace wrenfold::sim {
+namespace {
+
+using ::testing::Optional;
+
+using Encoder = std::optional<std::string> (*)(const PropertyList&);
+
+struct Format {
+  const char* name;
+  Encoder encode;
+};
+
+const Format kFormats[] = {
+    {"xml", encodePropertyListXml},
+    {"binary", encodePropertyListBinary},
+};
+
+PropertyList text(const char* value) {
+  return PropertyList{std::string(value)};
+}
+
+// Every kind of value, with the ones libplist is known to mangle: negative and extreme integers,
+// dates before 2001, markup and non-ASCII in text, NUL and 0xFF in data.
+PropertyList everyKindOfValue() {
+  return PropertyList{PropertyList::Dictionary{
+      {"Label", text("com.example.agent")},
+      {"Markup & \"quotes\"", text("<Wi\u2011Fi> & caf\u00e9")},
+      {"Empty", text("")},
+      {"RunAtLoad", PropertyList{true}},
+      {"Disabled", PropertyList{false}},
+      {"Nice", PropertyList{std::int64_t{-5}}},
+      {"Smallest", PropertyList{std::numeric_limits<std::int64_t>::min()}},
+      {"Largest", PropertyList{std::numeric_limits<std::int64_t>::max()}},
+      {"Position", PropertyList{-1182.25}},
+      {"Blob", PropertyList{PropertyList::Data{{0x00, 0x01, 0x7f, 0x80, 0xff}}}},
+      {"Installed", PropertyList{PropertyList::Date{820497600.0}}},
+      {"BeforeEpoch", PropertyList{PropertyList::Date{-86400.0}}},
+      {"ProgramArguments",
+       PropertyList{PropertyList::Array{text("/bin/sh"), text("-c"),
+                                        PropertyList{PropertyList::Array{}}}}},
+      {"Nested", PropertyList{PropertyList::Dictionary{
+                     {"Inner", PropertyList{PropertyList::Dictionary{}}}}}},
+  }};
+}
+
+TEST(PropertyListCodecTest, EveryValueRoundTripsThroughBothFormats) {
+  const PropertyList original = everyKindOfValue();
+  for (const auto& format : kFormats) {
+    SCOPED_TRACE(format.name);
+    const auto bytes = format.encode(original);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_THAT(decodePropertyList(*bytes), Optional(original));
+  }
+}
+
+TEST(PropertyListCodecTest, BinaryKeepsFractionsOfSecondsInDates) {
+  for (const double seconds : {700000000.5, -99.75}) {
+    SCOPED_TRACE(seconds);
+    const PropertyList date{PropertyList::Date{seconds}};
+    const auto bytes = encodePropertyListBinary(PropertyList{PropertyList::Array{date}});
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_THAT(decodePropertyList(*bytes), Optional(PropertyList{PropertyList::Array{date}}));
+  }
+}
+
+TEST(PropertyListCodecTest, RefusesBytesThatAreNoPropertyList) {
+  const std::string binary = *encodePropertyListBinary(everyKindOfValue());
+  std::string deep;
+  for (int level = 0; level <= kMaxPropertyListDepth + 1; ++level) {
+    deep += "<array>";
+  }
+  for (int level = 0; level <= kMaxPropertyListDepth + 1; ++level) {
+    deep += "</array>";
+  }
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"text", "Label = com.example.agent;"},
+      {"unterminated xml", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Label"},
+      {"truncated binary", binary.substr(0, binary.size() / 2)},
+      {"binary header only", "bplist00"},
+      {"nested too deep", "<plist version=\"1.0\">" + deep + "</plist>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(decodePropertyList(c.bytes), std::nullopt);
+  }
+}
+
+TEST(PropertyListCodecTest, RefusesToEncodeWhatTheFormatsCannotCarry) {
+  const PropertyList cases[] = {
+      PropertyList{std::string("a\0b", 3)},
+      PropertyList{PropertyList::Dictionary{{std::string("k\0", 2), text("v")}}},
+      PropertyList{PropertyList::Array{PropertyList{PropertyList::Date{1e12}}}},
+      PropertyList{PropertyList::Date{std::numeric_limits<double>::quiet_NaN()}},
+  };
+  for (const auto& list : cases) {
+    for (const auto& format : kFormats) {
+      SCOPED_TRACE(format.name);
+      EXPECT_EQ(format.encode(list), std::nullopt);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wrenfold::sim

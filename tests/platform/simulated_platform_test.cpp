@@ -1,0 +1,107 @@
+#include "platform/sim/simulated_platform.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/sim/sim_preferences.h"
+#include "platform/sim/virtual_time.h"
+#include "support/temp_dir.h"
+
+namespace wrenfold::sim {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Optional;
+using ::testing::Pair;
+using ::testing::UnorderedElementsAre;
+
+class SimulatedPlatformTest : public ::testing::Test {
+ protected:
+  SimulatedPlatformTest() {
+    World world;
+    world.preferences["com.emberline.wrenfold"]["NSStatusItem Preferred Position Item-0"] = 75.0;
+    world.preferences["com.apple.controlcenter"]["NSStatusItem Visible Battery"] = true;
+    mac = std::make_shared<SimulatedMac>(scratch.path(), world, virtualTimeServices(time));
+  }
+  World snapshot() {
+    return mac->withWorld([](const World& world) { return world; });
+  }
+
+  wrenfold::testing::TempDir scratch;
+  std::shared_ptr<VirtualTime> time = std::make_shared<VirtualTime>();
+  std::shared_ptr<SimulatedMac> mac;
+};
+
+TEST_F(SimulatedPlatformTest, ProvidesTheServicesBuiltSoFarOverOneMac) {
+  const Platform platform = makeSimulatedPlatform(mac);
+  ASSERT_TRUE(platform.files && platform.accessibility && platform.preferences);
+  EXPECT_EQ(platform.mainQueue, time);
+  EXPECT_EQ(platform.background, time);
+  EXPECT_EQ(platform.clock, time);
+  EXPECT_FALSE(platform.windowList || platform.windowImages || platform.input ||
+               platform.statusBar || platform.workspace || platform.tools ||
+               platform.loginItem || platform.notifications || platform.network ||
+               platform.userInterface);
+  EXPECT_EQ(platform.files->homeDirectory(), "/Users/ilsen");
+  EXPECT_TRUE(std::filesystem::is_directory(scratch.path() / "Users/ilsen"));
+}
+
+TEST_F(SimulatedPlatformTest, OwnPreferencesLiveInTheWorldBesideOtherDomains) {
+  const Platform platform = makeSimulatedPlatform(mac);
+  Preferences& preferences = *platform.preferences;
+
+  EXPECT_THAT(preferences.object("NSStatusItem Preferred Position Item-0"),
+              Optional(PreferenceValue{75.0}));
+  EXPECT_EQ(preferences.object("NSStatusItem Visible Battery"), std::nullopt);
+
+  preferences.setDouble("NSStatusItem Preferred Position WrenfoldHiddenSpacerItem", 1182.0);
+  preferences.setBool("NSStatusItem Preferred Position Item-0", true);
+  preferences.synchronize();
+
+  EXPECT_THAT(snapshot().preferences,
+              UnorderedElementsAre(
+                  Pair("com.apple.controlcenter",
+                       ElementsAre(Pair("NSStatusItem Visible Battery", PreferenceValue{true}))),
+                  Pair(kOwnPreferencesDomain,
+                       ElementsAre(Pair("NSStatusItem Preferred Position Item-0",
+                                        PreferenceValue{true}),
+                                   Pair("NSStatusItem Preferred Position "
+                                        "WrenfoldHiddenSpacerItem",
+                                        PreferenceValue{1182.0})))));
+}
+
+TEST_F(SimulatedPlatformTest, ServicesKeepTheMacAliveAndLogWhatTheyDo) {
+  Platform platform = makeSimulatedPlatform(mac);
+  const std::weak_ptr<SimulatedMac> weakMac = mac;
+  mac.reset();
+  ASSERT_FALSE(weakMac.expired());
+
+  std::ofstream(scratch.path() / "notes.txt") << "notes";
+  time->advance(Seconds{2});
+  EXPECT_THAT(platform.files->trashItem("/notes.txt"),
+              Optional(std::string("/Users/ilsen/.Trash/notes.txt")));
+  platform.accessibility->isProcessTrustedWithPrompt(true);
+
+  const double at = kDefaultEpoch.count() + 2;
+  EXPECT_THAT(weakMac.lock()->withWorld([](const World& world) { return world.events; }),
+              ElementsAre(SimEvent{at, "trash", {"/notes.txt", "/Users/ilsen/.Trash/notes.txt"}},
+                          SimEvent{at, "prompt", {"accessibility"}}));
+
+  platform = Platform{};
+  EXPECT_TRUE(weakMac.expired());
+}
+
+TEST(SimulatedMacTest, RefusesMissingTimeServices) {
+  wrenfold::testing::TempDir scratch;
+  auto time = std::make_shared<VirtualTime>();
+  TimeServices noClock{time, time, nullptr};
+  EXPECT_THROW(SimulatedMac(scratch.path(), World{}, noClock), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace wrenfold::sim
