@@ -8,7 +8,7 @@
 
 namespace wrenfold {
 
-// The Mac's files, addressed by absolute Mac paths ("/Users/ilsen/Library/LaunchAgents/…").
+// The Mac's files, addressed by absolute Mac paths ("/Users/ivarrow/Library/LaunchAgents/…").
 class FileSystem {
  public:
   virtual ~FileSystem() = default;

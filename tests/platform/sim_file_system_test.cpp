@@ -46,20 +46,20 @@ class SimFileSystemTest : public ::testing::Test {
 
   wrenfold::testing::TempDir scratch;
   fs::path root = scratch.path() / "root";
-  SimFileSystem files{root, "ilsen"};
+  SimFileSystem files{root, "ivarrow"};
 };
 
 TEST_F(SimFileSystemTest, MapsMacPathsIntoTheRoot) {
-  EXPECT_EQ(files.homeDirectory(), "/Users/ilsen");
-  EXPECT_TRUE(fs::is_directory(root / "Users/ilsen"));
+  EXPECT_EQ(files.homeDirectory(), "/Users/ivarrow");
+  EXPECT_TRUE(fs::is_directory(root / "Users/ivarrow"));
   EXPECT_EQ(files.temporaryDirectory(), "/private/tmp");
   EXPECT_TRUE(files.isDirectory("/private/tmp"));
 
-  const std::string agents = "/Users/ilsen/Library/LaunchAgents";
+  const std::string agents = "/Users/ivarrow/Library/LaunchAgents";
   ASSERT_TRUE(files.createDirectories(agents));
   ASSERT_TRUE(files.writeFileAtomically(agents + "/com.example.agent.plist", "agent"));
-  EXPECT_EQ(hostRead(root / "Users/ilsen/Library/LaunchAgents/com.example.agent.plist"), "agent");
-  EXPECT_THAT(files.readFile("//Users/ilsen/./Library/../Library/LaunchAgents/"
+  EXPECT_EQ(hostRead(root / "Users/ivarrow/Library/LaunchAgents/com.example.agent.plist"), "agent");
+  EXPECT_THAT(files.readFile("//Users/ivarrow/./Library/../Library/LaunchAgents/"
                              "com.example.agent.plist"),
               Optional(std::string("agent")));
   EXPECT_THAT(files.contentsOfDirectory(agents + "/"),
@@ -82,8 +82,8 @@ TEST_F(SimFileSystemTest, RefusesPathsThatAreNotAbsoluteOrLeaveTheRoot) {
       "/..",
       "/../outside.txt",
       "/Users/../../outside.txt",
-      "/Users/ilsen/../../../outside.txt",
-      std::string("/Users/ilsen/a\0b", 16),
+      "/Users/ivarrow/../../../outside.txt",
+      std::string("/Users/ivarrow/a\0b", 18),
   };
   for (const auto& path : cases) {
     SCOPED_TRACE(path);
@@ -104,27 +104,27 @@ TEST_F(SimFileSystemTest, SymbolicLinksResolveInsideTheRoot) {
   hostWrite(scratch.path() / "outside.txt", "secret");
   fs::create_directories(root / "private/tmp");
   fs::create_symlink("private/tmp", root / "tmp");
-  fs::create_directories(root / "Users/ilsen");
-  fs::create_symlink("/private/tmp", root / "Users/ilsen/Temporary");
-  fs::create_symlink(scratch.path(), root / "Users/ilsen/absolute");
-  fs::create_symlink("../../..", root / "Users/ilsen/climbing");
-  fs::create_symlink("loop", root / "Users/ilsen/loop");
+  fs::create_directories(root / "Users/ivarrow");
+  fs::create_symlink("/private/tmp", root / "Users/ivarrow/Temporary");
+  fs::create_symlink(scratch.path(), root / "Users/ivarrow/absolute");
+  fs::create_symlink("../../..", root / "Users/ivarrow/climbing");
+  fs::create_symlink("loop", root / "Users/ivarrow/loop");
 
   ASSERT_TRUE(files.writeFileAtomically("/tmp/through-link.txt", "inside"));
   EXPECT_EQ(hostRead(root / "private/tmp/through-link.txt"), "inside");
 
   // An absolute target is a Mac path: it starts again at the Mac's "/", not at this machine's.
-  EXPECT_THAT(files.readFile("/Users/ilsen/Temporary/through-link.txt"),
+  EXPECT_THAT(files.readFile("/Users/ivarrow/Temporary/through-link.txt"),
               Optional(std::string("inside")));
-  EXPECT_FALSE(files.fileExists("/Users/ilsen/absolute/outside.txt"));
-  EXPECT_EQ(files.readFile("/Users/ilsen/climbing/outside.txt"), std::nullopt);
-  EXPECT_FALSE(files.writeFileAtomically("/Users/ilsen/climbing/outside.txt", "overwritten"));
-  EXPECT_FALSE(files.fileExists("/Users/ilsen/loop"));
+  EXPECT_FALSE(files.fileExists("/Users/ivarrow/absolute/outside.txt"));
+  EXPECT_EQ(files.readFile("/Users/ivarrow/climbing/outside.txt"), std::nullopt);
+  EXPECT_FALSE(files.writeFileAtomically("/Users/ivarrow/climbing/outside.txt", "overwritten"));
+  EXPECT_FALSE(files.fileExists("/Users/ivarrow/loop"));
   EXPECT_EQ(hostRead(scratch.path() / "outside.txt"), "secret");
 
   // Trashing a link moves the link, never what it points at.
-  EXPECT_THAT(files.trashItem("/tmp"), Optional(std::string("/Users/ilsen/.Trash/tmp")));
-  EXPECT_TRUE(fs::is_symlink(root / "Users/ilsen/.Trash/tmp"));
+  EXPECT_THAT(files.trashItem("/tmp"), Optional(std::string("/Users/ivarrow/.Trash/tmp")));
+  EXPECT_TRUE(fs::is_symlink(root / "Users/ivarrow/.Trash/tmp"));
   EXPECT_TRUE(fs::exists(root / "private/tmp/through-link.txt"));
 }
 
@@ -166,11 +166,11 @@ TEST_F(SimFileSystemTest, TrashNumbersNamesAsTheFinderDoesAndNeverOverwrites) {
     std::vector<std::string> landings;
   };
   const Case cases[] = {
-      {"/Users/ilsen/Report.txt", false,
+      {"/Users/ivarrow/Report.txt", false,
        {"Report.txt", "Report 2.txt", "Report 3.txt"}},
       {"/Applications/Kempt.app", true, {"Kempt.app", "Kempt 2.app"}},
-      {"/Users/ilsen/.hidden", false, {".hidden", ".hidden 2"}},
-      {"/Users/ilsen/README", true, {"README", "README 2"}},
+      {"/Users/ivarrow/.hidden", false, {".hidden", ".hidden 2"}},
+      {"/Users/ivarrow/README", true, {"README", "README 2"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -180,11 +180,11 @@ TEST_F(SimFileSystemTest, TrashNumbersNamesAsTheFinderDoesAndNeverOverwrites) {
       hostWrite(c.directory ? host / "Contents/Info.plist" : host, content);
 
       EXPECT_THAT(files.trashItem(c.path),
-                  Optional("/Users/ilsen/.Trash/" + c.landings[copy]));
+                  Optional("/Users/ivarrow/.Trash/" + c.landings[copy]));
       EXPECT_FALSE(fs::exists(host));
     }
     for (std::size_t copy = 0; copy < c.landings.size(); ++copy) {
-      const fs::path landed = root / "Users/ilsen/.Trash" / c.landings[copy];
+      const fs::path landed = root / "Users/ivarrow/.Trash" / c.landings[copy];
       EXPECT_EQ(hostRead(c.directory ? landed / "Contents/Info.plist" : landed),
                 "copy " + std::to_string(copy));
     }
@@ -192,13 +192,13 @@ TEST_F(SimFileSystemTest, TrashNumbersNamesAsTheFinderDoesAndNeverOverwrites) {
 }
 
 TEST_F(SimFileSystemTest, TrashRefusesWhatCannotMove) {
-  EXPECT_EQ(files.trashItem("/Users/ilsen/missing.txt"), std::nullopt);
+  EXPECT_EQ(files.trashItem("/Users/ivarrow/missing.txt"), std::nullopt);
   EXPECT_EQ(files.trashItem("/"), std::nullopt);
   // The home holds the Trash itself.
   files.homeDirectory();
-  EXPECT_EQ(files.trashItem("/Users/ilsen"), std::nullopt);
-  EXPECT_EQ(files.trashItem("/Users/ilsen/.Trash"), std::nullopt);
-  EXPECT_TRUE(files.isDirectory("/Users/ilsen/.Trash"));
+  EXPECT_EQ(files.trashItem("/Users/ivarrow"), std::nullopt);
+  EXPECT_EQ(files.trashItem("/Users/ivarrow/.Trash"), std::nullopt);
+  EXPECT_TRUE(files.isDirectory("/Users/ivarrow/.Trash"));
 }
 
 TEST_F(SimFileSystemTest, ReadsPropertyListDictionariesAndNothingElse) {

@@ -47,8 +47,8 @@ TEST_F(SimulatedPlatformTest, ProvidesTheServicesBuiltSoFarOverOneMac) {
                platform.statusBar || platform.workspace || platform.tools ||
                platform.loginItem || platform.notifications || platform.network ||
                platform.userInterface);
-  EXPECT_EQ(platform.files->homeDirectory(), "/Users/ilsen");
-  EXPECT_TRUE(std::filesystem::is_directory(scratch.path() / "Users/ilsen"));
+  EXPECT_EQ(platform.files->homeDirectory(), "/Users/ivarrow");
+  EXPECT_TRUE(std::filesystem::is_directory(scratch.path() / "Users/ivarrow"));
 }
 
 TEST_F(SimulatedPlatformTest, OwnPreferencesLiveInTheWorldBesideOtherDomains) {
@@ -84,12 +84,12 @@ TEST_F(SimulatedPlatformTest, ServicesKeepTheMacAliveAndLogWhatTheyDo) {
   std::ofstream(scratch.path() / "notes.txt") << "notes";
   time->advance(Seconds{2});
   EXPECT_THAT(platform.files->trashItem("/notes.txt"),
-              Optional(std::string("/Users/ilsen/.Trash/notes.txt")));
+              Optional(std::string("/Users/ivarrow/.Trash/notes.txt")));
   platform.accessibility->isProcessTrustedWithPrompt(true);
 
   const double at = kDefaultEpoch.count() + 2;
   EXPECT_THAT(weakMac.lock()->withWorld([](const World& world) { return world.events; }),
-              ElementsAre(SimEvent{at, "trash", {"/notes.txt", "/Users/ilsen/.Trash/notes.txt"}},
+              ElementsAre(SimEvent{at, "trash", {"/notes.txt", "/Users/ivarrow/.Trash/notes.txt"}},
                           SimEvent{at, "prompt", {"accessibility"}}));
 
   platform = Platform{};
