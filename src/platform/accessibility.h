@@ -36,9 +36,10 @@ inline constexpr int kErrorInvalidElement = -25202;
 }  // namespace ax
 
 // The result of AXUIElementCopyAttributeValue after AXValueGetValue: a point (kAXValueCGPointType),
-// a size (kAXValueCGSizeType), a string, a list of elements, something else, nothing, or an error.
-using AccessibilityValue =
-    std::variant<ax::Error, ax::Absent, Point, Size, std::string, ax::Elements, ax::OtherType>;
+// a size (kAXValueCGSizeType), a string, one element (as "AXExtrasMenuBar" gives), a list of
+// elements ("AXChildren"), something else, nothing, or an error.
+using AccessibilityValue = std::variant<ax::Error, ax::Absent, Point, Size, std::string,
+                                        AccessibilityElement, ax::Elements, ax::OtherType>;
 
 class Accessibility {
  public:
