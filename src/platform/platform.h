@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/accessibility.h"
+#include "platform/date_formatting.h"
 #include "platform/external_tools.h"
 #include "platform/file_system.h"
 #include "platform/login_item.h"
@@ -37,6 +38,7 @@ struct Platform {
   std::shared_ptr<MainQueue> mainQueue;
   std::shared_ptr<Background> background;
   std::shared_ptr<Clock> clock;
+  std::shared_ptr<DateFormatting> dateFormatting;
 };
 
 }  // namespace wrenfold

@@ -1,6 +1,7 @@
 #include "platform/sim/simulated_platform.h"
 
 #include "platform/sim/sim_accessibility.h"
+#include "platform/sim/sim_date_formatting.h"
 #include "platform/sim/sim_preferences.h"
 
 namespace wrenfold::sim {
@@ -13,6 +14,7 @@ Platform makeSimulatedPlatform(const std::shared_ptr<SimulatedMac>& mac) {
   platform.mainQueue = mac->time().mainQueue;
   platform.background = mac->time().background;
   platform.clock = mac->time().clock;
+  platform.dateFormatting = std::make_shared<SimDateFormatting>(mac);
   return platform;
 }
 

@@ -185,6 +185,8 @@ struct HeldItem {
 struct World {
   std::string userName = "ivarrow";
   std::uint32_t userId = 501;
+  // The user's time zone, as seconds east of UTC: dates are shown in it.
+  int timeZoneOffsetSeconds = 0;
   ScreenState screen;
 
   // Status-item windows from right to left, visible or not; layout decides where each stands.
