@@ -39,12 +39,13 @@ class SimulatedPlatformTest : public ::testing::Test {
 
 TEST_F(SimulatedPlatformTest, ProvidesTheServicesBuiltSoFarOverOneMac) {
   const Platform platform = makeSimulatedPlatform(mac);
-  ASSERT_TRUE(platform.files && platform.accessibility && platform.preferences);
+  ASSERT_TRUE(platform.files && platform.accessibility && platform.preferences &&
+              platform.windowList && platform.windowImages && platform.input &&
+              platform.statusBar);
   EXPECT_EQ(platform.mainQueue, time);
   EXPECT_EQ(platform.background, time);
   EXPECT_EQ(platform.clock, time);
-  EXPECT_FALSE(platform.windowList || platform.windowImages || platform.input ||
-               platform.statusBar || platform.workspace || platform.tools ||
+  EXPECT_FALSE(platform.workspace || platform.tools ||
                platform.loginItem || platform.notifications || platform.network ||
                platform.userInterface);
   EXPECT_EQ(platform.files->homeDirectory(), "/Users/ivarrow");

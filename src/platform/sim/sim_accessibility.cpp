@@ -1,15 +1,13 @@
 #include "platform/sim/sim_accessibility.h"
 
+#include <optional>
 #include <utility>
 
+#include "platform/sim/accessibility_tree.h"
+#include "platform/sim/program_button_click.h"
+#include "platform/sim/status_item_lookup.h"
+
 namespace wrenfold::sim {
-namespace {
-
-// Application elements are named by their pid in the low half, beside a tag that keeps them
-// apart from the null element.
-constexpr std::uint64_t kApplicationElementTag = std::uint64_t{1} << 32;
-
-}  // namespace
 
 SimAccessibility::SimAccessibility(std::shared_ptr<SimulatedMac> mac) : mac_(std::move(mac)) {}
 
@@ -34,23 +32,49 @@ bool SimAccessibility::isProcessTrustedWithPrompt(bool prompt) {
 }
 
 AccessibilityElement SimAccessibility::createApplicationElement(std::int32_t pid) {
-  return AccessibilityElement{kApplicationElementTag | static_cast<std::uint32_t>(pid)};
+  return applicationElement(pid);
 }
 
 void SimAccessibility::setMessagingTimeout(AccessibilityElement, double) {
-  // Every answer of this world is immediate, so a timeout has nothing to cut short.
+  // Every answer of this world is immediate, and an unresponsive application times out whatever
+  // the limit, so a timeout has nothing to change.
 }
 
-AccessibilityValue SimAccessibility::copyAttributeValue(AccessibilityElement,
-                                                        const std::string&) {
-  if (!isProcessTrusted()) {
-    return ax::Error{ax::kErrorAPIDisabled};
+AccessibilityValue SimAccessibility::copyAttributeValue(AccessibilityElement element,
+                                                        const std::string& attribute) {
+  return mac_->withWorld([&](const World& world) -> AccessibilityValue {
+    if (!world.accessibilityTrusted) {
+      return ax::Error{ax::kErrorAPIDisabled};
+    }
+    return readAccessibilityAttribute(world, element, attribute);
+  });
+}
+
+bool SimAccessibility::performAction(AccessibilityElement element, const std::string& action) {
+  if (action != "AXPress") {
+    return false;
   }
-  return ax::Error{ax::kErrorInvalidElement};
-}
-
-bool SimAccessibility::performAction(AccessibilityElement, const std::string&) {
-  return false;
+  const double now = mac_->time().clock->now().count();
+  bool opened = false;
+  const auto programButton = mac_->withWorld([&](World& world) -> std::optional<std::uint32_t> {
+    const SimStatusItem* item =
+        world.accessibilityTrusted ? respondingStatusItem(world, element) : nullptr;
+    if (!item) {
+      return std::nullopt;
+    }
+    if (item->createdByProgram) {
+      return item->windowNumber;
+    }
+    if (item->spec.opensMenuOnPress) {
+      world.events.push_back(SimEvent{now, "menu-opened", {describeStatusItem(*item), "press"}});
+      opened = true;
+    }
+    return std::nullopt;
+  });
+  if (programButton) {
+    return clickProgramButton(*mac_, *programButton, MouseButton::left);
+  }
+  return opened;
 }
 
 }  // namespace wrenfold::sim

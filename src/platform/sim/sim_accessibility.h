@@ -9,8 +9,8 @@
 
 namespace wrenfold::sim {
 
-// The Accessibility API of the simulated Mac: the trust check and prompt. Until applications
-// publish elements, every element answers as one whose application is gone.
+// The Accessibility API of the simulated Mac: the trust check and prompt, and the tree of the
+// running applications' status items.
 class SimAccessibility final : public Accessibility {
  public:
   explicit SimAccessibility(std::shared_ptr<SimulatedMac> mac);
@@ -26,6 +26,8 @@ class SimAccessibility final : public Accessibility {
   // kAXErrorAPIDisabled without trust, as macOS answers an untrusted process.
   AccessibilityValue copyAttributeValue(AccessibilityElement element,
                                         const std::string& attribute) override;
+  // "AXPress" on a status item opens its menu (a "menu-opened" event) when the item does so on a
+  // press; on one of the program's own items it clicks the button.
   bool performAction(AccessibilityElement element, const std::string& action) override;
 
  private:

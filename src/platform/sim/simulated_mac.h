@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sim/sim_file_system.h"
+#include "platform/sim/status_item_actions.h"
 #include "platform/sim/time_services.h"
 #include "platform/sim/world.h"
 
@@ -37,12 +38,15 @@ class SimulatedMac {
 
   const TimeServices& time() const { return time_; }
   SimFileSystem& files() { return files_; }
+  // The program's own status-item buttons: what clicking one of them runs.
+  StatusItemActions& statusItemActions() { return statusItemActions_; }
 
  private:
   std::mutex mutex_;
   World world_;
   TimeServices time_;
   SimFileSystem files_;
+  StatusItemActions statusItemActions_;
 };
 
 }  // namespace wrenfold::sim

@@ -91,6 +91,8 @@ struct StatusItemTemplate {
   ItemLook look;
   bool ignoresDrags = false;  // a Command-drag picks it up but the drop does not take
   bool opensMenuOnPress = true;
+  // Programs that draw their items as plain windows publish no Accessibility element for them.
+  bool hasAccessibilityElement = true;
   AccessibilityQuirks axQuirks;
   WindowListQuirks windowQuirks;
   friend bool operator==(const StatusItemTemplate&, const StatusItemTemplate&) = default;
@@ -217,11 +219,14 @@ struct World {
   Point cursor{760, 500};
   bool commandKeyDown = false;
   std::optional<HeldItem> heldItem;
+  // A plain mouse-down on a status item, waiting for its mouse-up to make a click.
+  std::optional<std::uint32_t> pressedItem;
 
   std::int32_t nextPid = 400;
   std::uint32_t nextWindowNumber = 100;
 
   std::vector<SimEvent> events;
+  friend bool operator==(const World&, const World&) = default;
 };
 
 }  // namespace wrenfold::sim

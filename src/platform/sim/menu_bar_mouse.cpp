@@ -1,0 +1,102 @@
+#include "platform/sim/menu_bar_mouse.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/sim/menu_bar_layout.h"
+#include "platform/sim/status_item_lookup.h"
+
+namespace wrenfold::sim {
+namespace {
+
+void log(World& world, double now, std::string kind, std::vector<std::string> detail) {
+  world.events.push_back(SimEvent{now, std::move(kind), std::move(detail)});
+}
+
+std::size_t indexOf(const World& world, std::uint32_t windowNumber) {
+  std::size_t index = 0;
+  while (world.statusItems[index].windowNumber != windowNumber) {
+    ++index;
+  }
+  return index;
+}
+
+// Where a dropped item goes among the others, which keep the places the user saw.
+std::size_t dropSlot(const World& world, double dropX) {
+  const auto& items = world.statusItems;
+  const std::size_t firstMovable = firstMovableSlot(world);
+  for (std::size_t index = items.size(); index-- > 0;) {
+    const SimStatusItem& item = items[index];
+    if (item.visible && item.x + item.spec.length / 2 > dropX) {
+      return std::max(index + 1, firstMovable);
+    }
+  }
+  return firstMovable;
+}
+
+void storePreferredPosition(World& world, const SimStatusItem& item) {
+  const auto domain = preferencesDomainOfProcess(world, item.ownerPid);
+  if (!domain || item.spec.autosaveName.empty()) {
+    return;
+  }
+  const double position = world.screen.width - (item.x + item.spec.length);
+  world.preferences[*domain].insert_or_assign(preferredPositionKey(item.spec.autosaveName),
+                                              position);
+}
+
+void dropHeldItem(World& world, std::uint32_t windowNumber, double dropX, double now) {
+  const std::size_t from = indexOf(world, windowNumber);
+  const std::string name = describeStatusItem(world.statusItems[from]);
+  const double fromX = world.statusItems[from].x;
+  if (world.statusItems[from].spec.ignoresDrags) {
+    log(world, now, "drag", {name, formatPoints(fromX), formatPoints(fromX), "ignored"});
+    return;
+  }
+  SimStatusItem item = std::move(world.statusItems[from]);
+  world.statusItems.erase(world.statusItems.begin() + static_cast<std::ptrdiff_t>(from));
+  const std::size_t to = dropSlot(world, dropX);
+  world.statusItems.insert(world.statusItems.begin() + static_cast<std::ptrdiff_t>(to),
+                           std::move(item));
+  layOutMenuBar(world);
+  const SimStatusItem& dropped = world.statusItems[to];
+  storePreferredPosition(world, dropped);
+  log(world, now, "drag", {name, formatPoints(fromX), formatPoints(dropped.x)});
+}
+
+}  // namespace
+
+void leftMouseDown(World& world, Point point, bool withCommand, double now) {
+  world.heldItem.reset();
+  world.pressedItem.reset();
+  const SimStatusItem* item = statusItemAt(world, point);
+  if (!item) {
+    return;
+  }
+  if (withCommand) {
+    if (!item->fixedRight) {
+      world.heldItem = HeldItem{item->windowNumber, point};
+    }
+    return;
+  }
+  if (item->createdByProgram) {
+    world.pressedItem = item->windowNumber;
+    return;
+  }
+  log(world, now, "menu-opened", {describeStatusItem(*item), "click"});
+}
+
+std::optional<std::uint32_t> leftMouseUp(World& world, Point point, double now) {
+  const auto held = std::exchange(world.heldItem, std::nullopt);
+  const auto pressed = std::exchange(world.pressedItem, std::nullopt);
+  if (held && findStatusItem(world, held->windowNumber)) {
+    dropHeldItem(world, held->windowNumber, point.x, now);
+    return std::nullopt;
+  }
+  const SimStatusItem* item = statusItemAt(world, point);
+  if (pressed && item && item->windowNumber == *pressed) {
+    return *pressed;
+  }
+  return std::nullopt;
+}
+
+}  // namespace wrenfold::sim
