@@ -40,14 +40,13 @@ class SimulatedPlatformTest : public ::testing::Test {
 TEST_F(SimulatedPlatformTest, ProvidesTheServicesBuiltSoFarOverOneMac) {
   const Platform platform = makeSimulatedPlatform(mac);
   ASSERT_TRUE(platform.files && platform.accessibility && platform.preferences &&
-              platform.windowList && platform.windowImages && platform.input &&
-              platform.statusBar);
+              platform.workspace && platform.tools && platform.loginItem &&
+              platform.notifications && platform.userInterface && platform.windowList &&
+              platform.windowImages && platform.input && platform.statusBar);
   EXPECT_EQ(platform.mainQueue, time);
   EXPECT_EQ(platform.background, time);
   EXPECT_EQ(platform.clock, time);
-  EXPECT_FALSE(platform.workspace || platform.tools ||
-               platform.loginItem || platform.notifications || platform.network ||
-               platform.userInterface);
+  EXPECT_FALSE(platform.network);
   EXPECT_EQ(platform.files->homeDirectory(), "/Users/ivarrow");
   EXPECT_TRUE(std::filesystem::is_directory(scratch.path() / "Users/ivarrow"));
 }

@@ -18,8 +18,13 @@ std::int32_t launchApplication(World& world, const AppDefinition& app, double no
 // ignores the ordinary request. Whether the process ended.
 bool endApplication(World& world, std::int32_t pid, bool force, double now);
 
-// "killall ControlCenter": the process comes back with a new pid, and the modules the Control
-// Center preferences show get new windows at their preferred positions.
+// A signal ends the process whatever it does with requests; launchd starts the system agents it
+// keeps alive (Control Center, the input menu) again at once. Whether the process existed.
+bool killApplication(World& world, std::int32_t pid, double now);
+
+// "killall ControlCenter": the process comes back with a new pid (it starts even when it was not
+// running), and the modules the Control Center preferences show get new windows at their
+// preferred positions.
 void restartControlCenter(World& world, double now);
 
 }  // namespace wrenfold::sim

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sim/notification_center.h"
 #include "platform/sim/sim_file_system.h"
 #include "platform/sim/status_item_actions.h"
 #include "platform/sim/time_services.h"
@@ -38,6 +39,8 @@ class SimulatedMac {
 
   const TimeServices& time() const { return time_; }
   SimFileSystem& files() { return files_; }
+  // Shared by every program instance on this Mac, as the distributed centre is.
+  NotificationCenter& notificationCenter() { return notificationCenter_; }
   // The program's own status-item buttons: what clicking one of them runs.
   StatusItemActions& statusItemActions() { return statusItemActions_; }
 
@@ -47,6 +50,7 @@ class SimulatedMac {
   TimeServices time_;
   SimFileSystem files_;
   StatusItemActions statusItemActions_;
+  NotificationCenter notificationCenter_;
 };
 
 }  // namespace wrenfold::sim

@@ -2,11 +2,16 @@
 
 #include "platform/sim/sim_accessibility.h"
 #include "platform/sim/sim_date_formatting.h"
+#include "platform/sim/sim_external_tools.h"
+#include "platform/sim/sim_login_item.h"
+#include "platform/sim/sim_notifications.h"
 #include "platform/sim/sim_preferences.h"
 #include "platform/sim/sim_status_bar.h"
 #include "platform/sim/sim_synthetic_input.h"
+#include "platform/sim/sim_user_interface.h"
 #include "platform/sim/sim_window_images.h"
 #include "platform/sim/sim_window_list.h"
+#include "platform/sim/sim_workspace.h"
 
 namespace wrenfold::sim {
 
@@ -19,6 +24,11 @@ Platform makeSimulatedPlatform(const std::shared_ptr<SimulatedMac>& mac) {
   platform.windowImages = std::make_shared<SimWindowImages>(mac);
   platform.input = std::make_shared<SimSyntheticInput>(mac);
   platform.statusBar = std::make_shared<SimStatusBar>(mac);
+  platform.workspace = std::make_shared<SimWorkspace>(mac);
+  platform.tools = std::make_shared<SimExternalTools>(mac);
+  platform.loginItem = std::make_shared<SimLoginItem>(mac);
+  platform.notifications = std::make_shared<SimNotifications>(mac);
+  platform.userInterface = std::make_shared<SimUserInterface>(mac);
   platform.mainQueue = mac->time().mainQueue;
   platform.background = mac->time().background;
   platform.clock = mac->time().clock;

@@ -1,0 +1,33 @@
+#include "platform/sim/killall_tool.h"
+
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/sim/app_lifecycle.h"
+
+namespace wrenfold::sim {
+namespace {
+
+bool isNamed(const AppDefinition& app, const std::string& name) {
+  return app.name == name || std::filesystem::path(app.executablePath).filename() == name;
+}
+
+}  // namespace
+
+int runKillall(World& world, const std::vector<std::string>& arguments, double now) {
+  if (arguments.size() != 1 || arguments[0].empty() || arguments[0].front() == '-') {
+    return 1;
+  }
+  std::vector<std::int32_t> matched;
+  for (const auto& process : world.applications) {
+    if (isNamed(process.app, arguments[0])) {
+      matched.push_back(process.pid);
+    }
+  }
+  for (const std::int32_t pid : matched) {
+    killApplication(world, pid, now);
+  }
+  return matched.empty() ? 1 : 0;
+}
+
+}  // namespace wrenfold::sim

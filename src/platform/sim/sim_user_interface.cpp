@@ -1,0 +1,43 @@
+#include "platform/sim/sim_user_interface.h"
+
+#include <utility>
+
+#include "platform/sim/world_events.h"
+
+namespace wrenfold::sim {
+namespace {
+
+AlertResponse answer(World& world, const AlertRequest& request) {
+  AlertResponse response{kAlertFirstButtonReturn, request.suppressionChecked};
+  if (!world.alertAnswers.empty()) {
+    const AlertAnswer given = world.alertAnswers.front();
+    world.alertAnswers.erase(world.alertAnswers.begin());
+    response.button = given.button;
+    response.suppressionChecked = given.suppressionChecked.value_or(request.suppressionChecked);
+  }
+  response.suppressionChecked = request.suppressionTitle && response.suppressionChecked;
+  return response;
+}
+
+}  // namespace
+
+SimUserInterface::SimUserInterface(std::shared_ptr<SimulatedMac> mac) : mac_(std::move(mac)) {}
+
+AlertResponse SimUserInterface::runModalAlert(const AlertRequest& request) {
+  const double now = mac_->time().clock->now().count();
+  return mac_->withWorld([&](World& world) {
+    logEvent(world, now, "alert", {request.messageText, request.informativeText});
+    return answer(world, request);
+  });
+}
+
+std::optional<Screen> SimUserInterface::mainScreen() {
+  return mac_->withWorld([](const World& world) {
+    const ScreenState& screen = world.screen;
+    return Screen{
+        Rect{0, 0, screen.width, screen.height},
+        Rect{0, screen.menuBarHeight, screen.width, screen.height - screen.menuBarHeight}};
+  });
+}
+
+}  // namespace wrenfold::sim
