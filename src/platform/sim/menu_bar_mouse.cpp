@@ -5,13 +5,10 @@
 
 #include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/status_item_lookup.h"
+#include "platform/sim/world_events.h"
 
 namespace wrenfold::sim {
 namespace {
-
-void log(World& world, double now, std::string kind, std::vector<std::string> detail) {
-  world.events.push_back(SimEvent{now, std::move(kind), std::move(detail)});
-}
 
 std::size_t indexOf(const World& world, std::uint32_t windowNumber) {
   std::size_t index = 0;
@@ -49,7 +46,7 @@ void dropHeldItem(World& world, std::uint32_t windowNumber, double dropX, double
   const std::string name = describeStatusItem(world.statusItems[from]);
   const double fromX = world.statusItems[from].x;
   if (world.statusItems[from].spec.ignoresDrags) {
-    log(world, now, "drag", {name, formatPoints(fromX), formatPoints(fromX), "ignored"});
+    logEvent(world, now, "drag", {name, formatPoints(fromX), formatPoints(fromX), "ignored"});
     return;
   }
   SimStatusItem item = std::move(world.statusItems[from]);
@@ -60,7 +57,7 @@ void dropHeldItem(World& world, std::uint32_t windowNumber, double dropX, double
   layOutMenuBar(world);
   const SimStatusItem& dropped = world.statusItems[to];
   storePreferredPosition(world, dropped);
-  log(world, now, "drag", {name, formatPoints(fromX), formatPoints(dropped.x)});
+  logEvent(world, now, "drag", {name, formatPoints(fromX), formatPoints(dropped.x)});
 }
 
 }  // namespace
@@ -82,7 +79,7 @@ void leftMouseDown(World& world, Point point, bool withCommand, double now) {
     world.pressedItem = item->windowNumber;
     return;
   }
-  log(world, now, "menu-opened", {describeStatusItem(*item), "click"});
+  logEvent(world, now, "menu-opened", {describeStatusItem(*item), "click"});
 }
 
 std::optional<std::uint32_t> leftMouseUp(World& world, Point point, double now) {

@@ -1,6 +1,7 @@
 #include "platform/sim/program_button_click.h"
 
 #include "platform/sim/status_item_lookup.h"
+#include "platform/sim/world_events.h"
 
 namespace wrenfold::sim {
 
@@ -15,9 +16,8 @@ bool clickProgramButton(SimulatedMac& mac, std::uint32_t windowNumber, MouseButt
     if (!item || !item->createdByProgram || !item->visible || !item->buttonEnabled) {
       return false;
     }
-    world.events.push_back(SimEvent{now, "button-clicked",
-                                    {describeStatusItem(*item),
-                                     button == MouseButton::left ? "left" : "right"}});
+    logEvent(world, now, "button-clicked",
+             {describeStatusItem(*item), button == MouseButton::left ? "left" : "right"});
     return true;
   });
   if (clicked) {

@@ -6,6 +6,7 @@
 #include "platform/sim/accessibility_tree.h"
 #include "platform/sim/program_button_click.h"
 #include "platform/sim/status_item_lookup.h"
+#include "platform/sim/world_events.h"
 
 namespace wrenfold::sim {
 
@@ -66,7 +67,7 @@ bool SimAccessibility::performAction(AccessibilityElement element, const std::st
       return item->windowNumber;
     }
     if (item->spec.opensMenuOnPress) {
-      world.events.push_back(SimEvent{now, "menu-opened", {describeStatusItem(*item), "press"}});
+      logEvent(world, now, "menu-opened", {describeStatusItem(*item), "press"});
       opened = true;
     }
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "platform/sim/menu_bar_mouse.h"
 #include "platform/sim/program_button_click.h"
 #include "platform/sim/status_item_lookup.h"
+#include "platform/sim/world_events.h"
 
 namespace wrenfold::sim {
 namespace {
@@ -71,8 +72,7 @@ void SimSyntheticInput::warpCursor(Point location) {
   const double now = mac_->time().clock->now().count();
   mac_->withWorld([&](World& world) {
     world.cursor = location;
-    world.events.push_back(
-        SimEvent{now, "cursor-warp", {formatPoints(location.x), formatPoints(location.y)}});
+    logEvent(world, now, "cursor-warp", {formatPoints(location.x), formatPoints(location.y)});
   });
 }
 

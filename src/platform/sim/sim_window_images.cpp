@@ -1,5 +1,6 @@
 #include "platform/sim/sim_window_images.h"
 
+#include <cmath>
 #include <utility>
 
 #include "platform/sim/status_item_lookup.h"
@@ -17,19 +18,21 @@ std::optional<Image> SimWindowImages::createWindowImage(std::uint32_t windowNumb
   struct Subject {
     SimStatusItem item;
     ScreenState screen;
+    int timeZoneOffsetSeconds;
   };
   const auto subject = mac_->withWorld([&](const World& world) -> std::optional<Subject> {
     const SimStatusItem* item = findStatusItem(world, windowNumber);
     if (!world.windowCaptureAvailable || !item || !item->visible) {
       return std::nullopt;
     }
-    return Subject{*item, world.screen};
+    return Subject{*item, world.screen, world.timeZoneOffsetSeconds};
   });
   if (!subject) {
     return std::nullopt;
   }
   // Filled once the lock is released, so that no other service waits on the pixels.
-  return renderStatusItem(subject->item, subject->screen, mac_->time().clock->now());
+  const auto now = static_cast<std::int64_t>(std::floor(mac_->time().clock->now().count()));
+  return renderStatusItem(subject->item, subject->screen, now + subject->timeZoneOffsetSeconds);
 }
 
 }  // namespace wrenfold::sim

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <string>
-#include <vector>
 
+#include "platform/sim/date_pattern.h"
 #include "platform/sim/pixel_canvas.h"
 #include "platform/sim/pixel_font.h"
 #include "platform/sim/symbol_shapes.h"
@@ -34,34 +32,18 @@ int textScaleToFit(const std::string& text, int width) {
   return 1;
 }
 
-// What the clock can show at `now` (UTC), longest first: "Sat 12 Dec 12:00", "Sat 12:00", "12:00".
-std::vector<std::string> clockTexts(Seconds now) {
-  using namespace std::chrono;
-  static constexpr std::array<const char*, 7> kWeekdays = {"Sun", "Mon", "Tue", "Wed",
-                                                           "Thu", "Fri", "Sat"};
-  static constexpr std::array<const char*, 12> kMonths = {
-      "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  const auto instant = sys_seconds(duration_cast<seconds>(now));
-  const auto day = floor<days>(instant);
-  const year_month_day date(day);
-  const hh_mm_ss time(instant - day);
-  char clock[8];
-  std::snprintf(clock, sizeof clock, "%02d:%02d", static_cast<int>(time.hours().count()),
-                static_cast<int>(time.minutes().count()));
-  const std::string weekdayName = kWeekdays[weekday(day).c_encoding()];
-  const std::string dayAndMonth = std::to_string(static_cast<unsigned>(date.day())) + " " +
-                                  kMonths[static_cast<unsigned>(date.month()) - 1];
-  return {weekdayName + " " + dayAndMonth + " " + clock, weekdayName + " " + clock, clock};
-}
+// The clock's formats, longest first: "Sat Dec 12 2:00 PM", "Sat 2:00 PM", "2:00 PM".
+constexpr std::array<const char*, 3> kClockPatterns = {"E MMM d h:mm a", "E h:mm a", "h:mm a"};
 
-std::string clockText(Seconds now, int width) {
-  const auto texts = clockTexts(now);
-  for (const std::string& text : texts) {
+std::string clockText(std::int64_t localTime, int width) {
+  std::string text;
+  for (const char* pattern : kClockPatterns) {
+    text = formatDatePattern(localTime, pattern);
     if (pixelTextWidth(text, kReadableTextScale) <= width) {
-      return text;
+      break;
     }
   }
-  return texts.back();
+  return text;
 }
 
 int symbolSideIn(const PixelCanvas& canvas) {
@@ -110,9 +92,9 @@ void drawProgramButton(PixelCanvas& canvas, const SimStatusItem& item) {
   drawLook(canvas, std::nullopt, item.buttonTitle, item.spec.look.ink, item.buttonAlpha);
 }
 
-void drawItemLook(PixelCanvas& canvas, const ItemLook& look, Seconds now) {
+void drawItemLook(PixelCanvas& canvas, const ItemLook& look, std::int64_t localTime) {
   if (look.symbol == "clock") {
-    drawLook(canvas, std::nullopt, clockText(now, canvas.width() - 2 * kGap), look.ink, 1);
+    drawLook(canvas, std::nullopt, clockText(localTime, canvas.width() - 2 * kGap), look.ink, 1);
     return;
   }
   const auto known = look.symbol.empty() ? std::nullopt : symbolShape(look.symbol);
@@ -136,7 +118,8 @@ void drawItemLook(PixelCanvas& canvas, const ItemLook& look, Seconds now) {
 
 }  // namespace
 
-Image renderStatusItem(const SimStatusItem& item, const ScreenState& screen, Seconds now) {
+Image renderStatusItem(const SimStatusItem& item, const ScreenState& screen,
+                       std::int64_t localTime) {
   const double pointWidth = item.spec.length;
   const double pointHeight = screen.menuBarHeight;
   PixelCanvas canvas(static_cast<int>(std::lround(pointWidth * kBackingScale)),
@@ -145,7 +128,7 @@ Image renderStatusItem(const SimStatusItem& item, const ScreenState& screen, Sec
   if (item.createdByProgram) {
     drawProgramButton(canvas, item);
   } else {
-    drawItemLook(canvas, item.spec.look, now);
+    drawItemLook(canvas, item.spec.look, localTime);
   }
   return std::move(canvas).takeImage(pointWidth, pointHeight);
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/image.h"
 #include "platform/sim/world.h"
-#include "platform/time.h"
 
 namespace wrenfold::sim {
 
 // The window of a status item as the window server captures it: twice its size in points, on
 // the menu bar's colour, with the item's look drawn in its ink. The program's own items show
-// their button (its image, else its title) at the button's alpha; the clock shows `now`.
-Image renderStatusItem(const SimStatusItem& item, const ScreenState& screen, Seconds now);
+// their button (its image, else its title) at the button's alpha; the clock shows `localTime`,
+// seconds since 1970-01-01 00:00 of the Mac's own time zone.
+Image renderStatusItem(const SimStatusItem& item, const ScreenState& screen,
+                       std::int64_t localTime);
 
 }  // namespace wrenfold::sim
