@@ -3,13 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "capture/wrenfold_menu_bar_image.h"
+#include "platform/sim/default_scenario.h"
+#include "platform/sim/scenario.h"
+#include "platform/sim/simulated_platform.h"
+#include "platform/sim/virtual_time.h"
+#include "support/temp_dir.h"
 
 namespace wrenfold {
 namespace {
@@ -134,6 +141,48 @@ TEST(CaptureLiveMenuBarWindowImage, KeysTheCaptureOrGivesNothing) {
   images.available = false;
   images.picture = capture(8, 4, kMenuBar);
   EXPECT_EQ(captureLiveMenuBarWindowImage(images, 41), std::nullopt);
+}
+
+bool isGreyInk(sim::Rgba ink) {
+  return std::max({ink.r, ink.g, ink.b}) - std::min({ink.r, ink.g, ink.b}) < 45;
+}
+
+TEST(CaptureLiveMenuBarWindowImage, KeysEveryItemOfTheDefaultLaptopOffItsMenuBar) {
+  sim::ScenarioLoad load = sim::loadScenario(sim::defaultScenarioText(), "default");
+  ASSERT_TRUE(load.scenario) << load.error;
+  wrenfold::testing::TempDir scratch;
+  auto mac = std::make_shared<sim::SimulatedMac>(
+      scratch.path(), load.scenario->world,
+      sim::virtualTimeServices(std::make_shared<sim::VirtualTime>()));
+  const Platform platform = sim::makeSimulatedPlatform(mac);
+
+  int captured = 0;
+  for (const sim::SimStatusItem& item : load.scenario->world.statusItems) {
+    if (!item.visible || item.createdByProgram) continue;
+    ++captured;
+    SCOPED_TRACE(item.spec.windowTitle.value_or("untitled"));
+    const std::optional<Image> keyed =
+        captureLiveMenuBarWindowImage(*platform.windowImages, item.windowNumber);
+    ASSERT_TRUE(keyed);
+    const int right = keyed->pixelWidth - 1;
+    const int bottom = keyed->pixelHeight - 1;
+    for (const Pixel& corner : {pixelAt(*keyed, 0, 0), pixelAt(*keyed, right, 0),
+                                pixelAt(*keyed, 0, bottom), pixelAt(*keyed, right, bottom)}) {
+      EXPECT_EQ(corner, kClear);
+    }
+    int inked = 0;
+    for (std::size_t i = 0; i < keyed->rgba.size(); i += 4) {
+      const std::uint8_t alpha = keyed->rgba[i + 3];
+      if (alpha == 0) continue;
+      ++inked;
+      // Grey ink, and its blends with the grey bar, turn into the near-white ink.
+      if (isGreyInk(item.spec.look.ink)) {
+        ASSERT_EQ(keyed->rgba[i + 2], alpha);
+      }
+    }
+    EXPECT_GT(inked, 0);
+  }
+  EXPECT_GT(captured, 0);
 }
 
 TEST(WrenfoldMenuBarImage, IsATwoTimesTemplateWithBarsBrighteningToTheRight) {

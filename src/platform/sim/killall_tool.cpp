@@ -4,11 +4,18 @@
 #include <filesystem>
 
 #include "platform/sim/app_lifecycle.h"
+#include "platform/sim/system_item_visibility.h"
 
 namespace wrenfold::sim {
 namespace {
 
+// Control Center's process is "ControlCenter" whatever a world calls its application.
+constexpr char kControlCenterProcess[] = "ControlCenter";
+
 bool isNamed(const AppDefinition& app, const std::string& name) {
+  if (name == kControlCenterProcess && app.bundleId == kControlCenterBundleId) {
+    return true;
+  }
   return app.name == name || std::filesystem::path(app.executablePath).filename() == name;
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "platform/file_system.h"
+#include "platform/image.h"
+#include "platform/workspace.h"
+
+namespace wrenfold {
+
+// Application icons by process, for the cells that draw an item's application. Lookups sit on
+// the drawing path, so a found icon is kept for good; a miss is never kept, so an application
+// that gains an icon (or a reused process number) is looked up afresh. Main thread only.
+class AppIconCache {
+ public:
+  AppIconCache(std::shared_ptr<Workspace> workspace, std::shared_ptr<FileSystem> files);
+
+  // The icon of the application running as `pid`; null when it has none worth drawing. Control
+  // Center, Spotlight, the system UI server and a few sibling applications are drawn with their
+  // symbol instead, as is an application whose bundle declares no icon.
+  std::shared_ptr<const Image> fastAppIcon(std::int32_t pid);
+
+ private:
+  std::shared_ptr<const Image> lookUp(std::int32_t pid);
+  bool bundleDeclaresNoIcon(const std::string& bundlePath);
+
+  std::shared_ptr<Workspace> workspace_;
+  std::shared_ptr<FileSystem> files_;
+  std::map<std::int32_t, std::shared_ptr<const Image>> cachedProcessIcons_;
+};
+
+}  // namespace wrenfold
