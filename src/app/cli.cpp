@@ -10,16 +10,18 @@
 #include "app/cli_session.h"
 #include "app/command_line.h"
 #include "app/config_commands.h"
+#include "app/world_commands.h"
 
 namespace wrenfold {
 namespace {
 
 struct CommandSpec {
-  std::string_view name;
+  std::string_view name;  // one word, or a command and its subcommand ("world reset")
   std::string_view synopsis;
   std::size_t maxPositional;
   std::set<std::string> flags;  // beyond "--json", which every command takes
   int (*run)(CliSession&);
+  std::set<std::string> options = {};  // those that take a value ("--scenario FILE")
 };
 
 const std::vector<CommandSpec>& commandTable() {
@@ -28,8 +30,37 @@ const std::vector<CommandSpec>& commandTable() {
        0, {}, runPresetsCommand},
       {"config", "config                  show the configuration file and what it holds", 0, {},
        runConfigCommand},
+      {"world", "world                   the simulated menu bar right to left and the latest events",
+       0, {}, runWorldCommand},
+      {"world reset", "world reset [--scenario FILE]\n"
+                      "                          start the simulated Mac afresh from the default or FILE",
+       0, {}, runWorldResetCommand, {"--scenario"}},
   };
   return table;
+}
+
+std::set<std::string> valueOptions() {
+  std::set<std::string> options;
+  for (const CommandSpec& spec : commandTable()) options.insert(spec.options.begin(), spec.options.end());
+  return options;
+}
+
+const CommandSpec* findSpec(std::string_view name) {
+  auto spec = std::ranges::find(commandTable(), name, &CommandSpec::name);
+  return spec == commandTable().end() ? nullptr : &*spec;
+}
+
+// A command of two words ("world reset") wins over its first word with an argument.
+const CommandSpec* findCommand(CommandLine& line) {
+  if (!line.positional.empty()) {
+    const std::string twoWords = line.command + " " + line.positional.front();
+    if (const CommandSpec* spec = findSpec(twoWords)) {
+      line.command = twoWords;
+      line.positional.erase(line.positional.begin());
+      return spec;
+    }
+  }
+  return findSpec(line.command);
 }
 
 void printUsage(std::ostream& stream) {
@@ -49,6 +80,9 @@ std::optional<std::string> firstUnexpectedWord(const CommandSpec& spec, const Co
   for (const std::string& flag : line.flags) {
     if (flag != "--json" && !spec.flags.contains(flag)) return "unknown option '" + flag + "'";
   }
+  for (const auto& [option, value] : line.options) {
+    if (!spec.options.contains(option)) return "unknown option '" + option + "'";
+  }
   if (line.positional.size() > spec.maxPositional) {
     return "unexpected argument '" + line.positional[spec.maxPositional] + "'";
   }
@@ -58,17 +92,25 @@ std::optional<std::string> firstUnexpectedWord(const CommandSpec& spec, const Co
 }  // namespace
 
 int runCommandLine(const std::vector<std::string>& words, CliContext& context) {
-  CommandLine line = parseCommandLine(words);
+  CommandLine line = parseCommandLine(words, valueOptions());
   if (line.command.empty() || line.command == "help" || line.has("--help")) {
     printUsage(context.out);
     return 0;
   }
-  auto spec = std::ranges::find(commandTable(), line.command, &CommandSpec::name);
-  if (spec == commandTable().end()) return usageError(context, "unknown command '" + line.command + "'");
+  const CommandSpec* spec = findCommand(line);
+  if (spec == nullptr) return usageError(context, "unknown command '" + line.command + "'");
+  if (line.problem) return usageError(context, *line.problem);
   if (auto problem = firstUnexpectedWord(*spec, line)) return usageError(context, *problem);
 
   CliSession session(context, std::move(line));
-  return spec->run(session);
+  try {
+    const int status = spec->run(session);
+    session.saveWorld();
+    return status;
+  } catch (const CliFailure& failure) {
+    context.err << "wrenfold: " << failure.what() << '\n';
+    return kExitFailure;
+  }
 }
 
 std::string defaultDataDirectory() {

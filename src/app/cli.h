@@ -6,6 +6,7 @@
 
 namespace wrenfold {
 
+inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
 // Where the command line keeps its simulated Mac and what it prints to.

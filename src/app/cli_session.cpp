@@ -1,14 +1,25 @@
 #include "app/cli_session.h"
 
-#include "platform/sim/simulated_mac.h"
+#include <algorithm>
+
 #include "platform/sim/simulated_platform.h"
 #include "platform/sim/virtual_time.h"
+#include "platform/sim/world_state_file.h"
 
 namespace wrenfold {
+namespace {
 
-// Commands run to completion without a display, so delayed work runs in virtual time.
+// Commands run without a display, one after the other, so each starts its virtual clock where
+// the Mac's event log stopped: time never runs backwards from one command to the next.
+Seconds clockStart(const sim::World& world) {
+  const double lastEvent = world.events.empty() ? 0 : world.events.back().time;
+  return Seconds(std::max(sim::kDefaultEpoch.count(), lastEvent));
+}
+
+}  // namespace
+
 struct CliSession::Simulation {
-  std::shared_ptr<sim::VirtualTime> time = std::make_shared<sim::VirtualTime>();
+  std::shared_ptr<sim::VirtualTime> time;
   std::shared_ptr<sim::SimulatedMac> mac;
 };
 
@@ -17,14 +28,53 @@ CliSession::CliSession(CliContext& context, CommandLine line)
 
 CliSession::~CliSession() = default;
 
+sim::SimulatedMac& CliSession::mac() {
+  if (!simulation_) {
+    sim::WorldOpening opening = sim::openPersistedWorld(context_.dataDirectory);
+    if (!opening.world) {
+      throw CliFailure(opening.error + "\n(wrenfold world reset starts the simulated Mac afresh)");
+    }
+    start(std::move(*opening.world));
+  }
+  return *simulation_->mac;
+}
+
 WrenfoldStore& CliSession::store() {
   if (!store_) {
-    simulation_ = std::make_unique<Simulation>();
-    simulation_->mac = std::make_shared<sim::SimulatedMac>(
-        context_.dataDirectory, sim::World{}, sim::virtualTimeServices(simulation_->time));
+    mac();
     store_ = WrenfoldStore::create(sim::makeSimulatedPlatform(simulation_->mac));
   }
   return *store_;
+}
+
+std::optional<std::string> CliSession::resetWorld(std::string_view scenarioText,
+                                                  std::string_view sourceName) {
+  sim::WorldOpening opening =
+      sim::resetPersistedWorld(context_.dataDirectory, scenarioText, sourceName);
+  if (!opening.world) {
+    return opening.error;
+  }
+  store_.reset();
+  start(std::move(*opening.world));
+  return std::nullopt;
+}
+
+void CliSession::saveWorld() {
+  if (!simulation_) {
+    return;
+  }
+  const sim::World world = simulation_->mac->withWorld([](const sim::World& now) { return now; });
+  if (!sim::savePersistedWorld(context_.dataDirectory, world)) {
+    throw CliFailure("cannot save the simulated Mac in " + context_.dataDirectory);
+  }
+}
+
+void CliSession::start(sim::World world) {
+  auto simulation = std::make_unique<Simulation>();
+  simulation->time = std::make_shared<sim::VirtualTime>(clockStart(world));
+  simulation->mac = std::make_shared<sim::SimulatedMac>(context_.dataDirectory, std::move(world),
+                                                        sim::virtualTimeServices(simulation->time));
+  simulation_ = std::move(simulation);
 }
 
 }  // namespace wrenfold
