@@ -97,6 +97,19 @@ TEST(ScenarioTest, ASavedWorldLoadsBackEqualAfterTheMacHasMovedOn) {
   world.activationPolicy = ActivationPolicy::accessory;
   world.heldItem = HeldItem{own, {900, 12}};
   world.alertAnswers.push_back(AlertAnswer{1001, false});
+  world.pressedItem = world.statusItems[3].windowNumber;
+  world.statusItems[4].visible = false;
+  world.statusItems[5].spec.hasAccessibilityElement = false;
+  world.statusItems[5].spec.windowQuirks.missingY = true;
+  world.statusItems[5].spec.axQuirks.reportedSize = Size{0, 0};
+  world.statusItems[5].spec.look.ink = Rgba{1, 2, 3, 4};
+  world.timeZoneOffsetSeconds = -18000;
+  world.windowCaptureAvailable = false;
+  world.eventCreationFails = true;
+  world.programLoginItem = LoginItemStatus::requiresApproval;
+  world.commandKeyDown = true;
+  world.cursor = Point{851.5, 11};
+  layOutMenuBar(world);  // as the window server does after every change
   world.events.push_back(SimEvent{1797076803.25, "trash", {"/Users/ivarrow/x", "ü"}});
 
   const std::string saved = saveWorld(world);
@@ -178,10 +191,8 @@ TEST(ScenarioTest, RefusesABrokenScenarioNamingFilePlaceAndProblem) {
        withApp(kKempt, R"(, "applications": [{"app": "com.emberline.kempt"}],
                           "statusItems": [{"owner": "Kempt"}, {"owner": "Kempt", "fixedRight": true}])"),
        "test.json: /statusItems/1: a fixed-right item must stand right of every movable item"},
-      {"program item of another process",
-       withApp(kKempt, R"(, "applications": [{"app": "com.emberline.kempt"}],
-                          "statusItems": [{"owner": "Kempt", "createdByProgram": true}])"),
-       "test.json: /statusItems/0: an item created by this program belongs to its process"},
+      {"item of a pid with no definition", R"({"statusItems": [{"owner": 999}]})",
+       "test.json: /statusItems/0: no application running as pid 999 defines status items"},
       {"held item that is not there", R"({"heldItem": {"windowNumber": 7, "pickedUpAt": {"x": 1, "y": 2}}})",
        "test.json: /heldItem/windowNumber: no status item has window number 7"},
       {"fractional pid", R"({"programPid": 4.5})", "test.json: /programPid: expected a whole number, found 4.5"},

@@ -69,8 +69,9 @@ AppDefinition readProcessApp(const JsonValue& value, const std::string& home, co
   return readAppDefinition(value, home);
 }
 
-// The process a status item belongs to. This program need not be among the applications; it
-// then has no definition, and its items must be defined where they are listed.
+// The process a status item belongs to. A pid that no listed application has (this program's
+// own, or a process the window server still shows windows of) has no definition, so its items
+// must be defined where they are listed.
 struct Owner {
   std::int32_t pid = 0;
   const AppDefinition* app = nullptr;
@@ -86,15 +87,14 @@ Owner owningProcess(const JsonValue& owner, const World& world) {
       matches.push_back({process.pid, &process.app});
     }
   }
-  if (matches.empty() && byPid && pid != 0 && pid == world.programPid) {
+  if (matches.empty() && byPid) {
     return {pid, nullptr};
   }
-  const std::string shown = byPid ? "pid " + std::to_string(pid) : "\"" + name + "\"";
   if (matches.empty()) {
-    owner.refuse("no running application is " + shown);
+    owner.refuse("no running application is \"" + name + "\"");
   }
   if (matches.size() > 1) {
-    owner.refuse("more than one running application is " + shown + "; name it by its pid");
+    owner.refuse("more than one running application is \"" + name + "\"; name it by its pid");
   }
   return matches.front();
 }
@@ -130,7 +130,8 @@ ChosenItem chooseItem(JsonObject& entry, const Owner& owner, const World& world)
     return {readStatusItemTemplate(*item, {})};
   }
   if (!owner.app) {
-    entry.refuse("this program's items are defined where they are listed: \"item\" is an object");
+    entry.refuse("no application running as pid " + std::to_string(owner.pid) +
+                 " defines status items: \"item\" is an object here");
   }
   if (item && owner.app->bundleId == kControlCenterBundleId) {
     return moduleItem(*item, world);
@@ -182,9 +183,6 @@ ReadItem readStatusItem(const JsonValue& value, const World& world,
   entry.read("fixedRight", item.fixedRight);
   entry.read("visible", item.visible);
   entry.read("createdByProgram", item.createdByProgram);
-  if (item.createdByProgram && owner.pid != world.programPid) {
-    entry.refuse("an item created by this program belongs to its process (programPid)");
-  }
   if (const auto button = entry.find("button")) {
     readButton(*button, item);
   }

@@ -16,8 +16,8 @@ Json writeApplications(const World& world);
 
 // The status-item windows from right to left. Each names its owner by pid, bundle identifier or
 // name, and its item by autosave name (a module key for Control Center) or defines it; windows
-// without a number are numbered from `world.nextWindowNumber` on. Needs the processes, the
-// Control Center modules and `world.programPid`.
+// without a number are numbered from `world.nextWindowNumber` on. Needs the processes and the
+// Control Center modules.
 void readStatusItems(const JsonValue& value, World& world);
 Json writeStatusItems(const World& world);
 
