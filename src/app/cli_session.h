@@ -40,8 +40,7 @@ class CliSession {
 
   // Starts the Mac afresh from a scenario. A scenario that does not load is refused with the
   // loader's message, and the Mac stays as it was.
-  std::optional<std::string> resetWorld(std::string_view scenarioText,
-                                        std::string_view sourceName);
+  std::optional<std::string> resetWorld(std::string_view scenarioText, std::string_view sourceName);
 
   // Saves the world for the next command, if this one opened the Mac. Throws CliFailure when it
   // cannot be written.

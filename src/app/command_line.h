@@ -13,9 +13,9 @@ namespace wrenfold {
 struct CommandLine {
   std::string command;
   std::vector<std::string> positional;
-  std::set<std::string> flags;                  // "--json", "--yes", …
-  std::map<std::string, std::string> options;   // "--scenario FILE" or "--scenario=FILE"
-  std::optional<std::string> problem;           // an option given without its value
+  std::set<std::string> flags;                 // "--json", "--yes", …
+  std::map<std::string, std::string> options;  // "--scenario FILE" or "--scenario=FILE"
+  std::optional<std::string> problem;          // an option given without its value
 
   bool has(const std::string& flag) const { return flags.contains(flag); }
   std::optional<std::string> option(const std::string& name) const;

@@ -40,9 +40,7 @@ std::optional<std::string> readScenarioFile(const std::string& path) {
 
 }  // namespace
 
-int runWorldCommand(CliSession& session) {
-  return showWorld(session);
-}
+int runWorldCommand(CliSession& session) { return showWorld(session); }
 
 int runWorldResetCommand(CliSession& session) {
   const std::optional<std::string> path = session.line().option("--scenario");

@@ -34,9 +34,7 @@ const sim::SimApplication* applicationOf(const sim::World& world, std::int32_t p
   return found == world.applications.end() ? nullptr : &*found;
 }
 
-json optionalText(const std::optional<std::string>& text) {
-  return text ? json(*text) : json();
-}
+json optionalText(const std::optional<std::string>& text) { return text ? json(*text) : json(); }
 
 json statusItemToJson(const sim::World& world, const sim::SimStatusItem& item, bool hidden) {
   const sim::SimApplication* owner = applicationOf(world, item.ownerPid);
@@ -101,19 +99,25 @@ void printScreen(std::ostream& out, const sim::ScreenState& screen) {
   out << '\n';
 }
 
+void printRow(std::ostream& out, const std::string& window, const std::string& owner,
+              const std::string& title, const std::string& x, const std::string& width,
+              const std::string& where) {
+  out << "  " << std::left << std::setw(7) << window << ' ' << std::setw(21) << owner << ' '
+      << std::setw(37) << title << ' ' << std::setw(6) << x << ' ' << std::setw(6) << width << ' '
+      << where << '\n';
+}
+
 void printStatusItems(std::ostream& out, const sim::World& world) {
   const std::vector<bool> hidden = hiddenBySpacer(world);
-  out << "Menu bar, right to left (" << world.statusItems.size() << " status items):\n"
-      << "  window  owner                 title                                 x      width  where\n";
+  out << "Menu bar, right to left (" << world.statusItems.size() << " status items):\n";
+  printRow(out, "window", "owner", "title", "x", "width", "where");
   for (std::size_t index = 0; index < world.statusItems.size(); ++index) {
     const sim::SimStatusItem& item = world.statusItems[index];
-    const std::string owner =
-        sim::processName(world, item.ownerPid).value_or("pid " + std::to_string(item.ownerPid));
-    out << "  " << std::left << std::setw(7) << item.windowNumber << ' ' << std::setw(21) << owner
-        << ' ' << std::setw(37) << item.spec.windowTitle.value_or("(no name)") << ' '
-        << std::setw(6) << sim::formatPoints(item.x) << ' ' << std::setw(6)
-        << sim::formatPoints(item.spec.length) << ' ' << whereItStands(item, hidden[index])
-        << '\n';
+    printRow(
+        out, std::to_string(item.windowNumber),
+        sim::processName(world, item.ownerPid).value_or("pid " + std::to_string(item.ownerPid)),
+        item.spec.windowTitle.value_or("(no name)"), sim::formatPoints(item.x),
+        sim::formatPoints(item.spec.length), whereItStands(item, hidden[index]));
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <iosfwd>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/sim/world.h"

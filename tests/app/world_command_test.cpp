@@ -3,18 +3,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "wrenfold_runner.h"
 
 namespace wrenfold {
 namespace {
 
+using nlohmann::json;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using nlohmann::json;
 using testing::RunResult;
 
 // Kempt's icon and a meter, then this program's spacer pushing what is left of it off screen.
@@ -70,7 +69,8 @@ TEST_F(WorldCommandTest, ResetThenJsonShowTheDefaultLaptopOnAFreshDataDirectory)
   EXPECT_EQ(clock["title"], "Clock");
   EXPECT_EQ(clock["ownerName"], "Control Center");
   EXPECT_EQ(clock["bundleId"], "com.apple.controlcenter");
-  EXPECT_EQ(items[1]["x"].get<double>() + items[1]["width"].get<double>(), clock["x"].get<double>());
+  EXPECT_EQ(items[1]["x"].get<double>() + items[1]["width"].get<double>(),
+            clock["x"].get<double>());
   EXPECT_EQ(clock["height"], 37.0);
   EXPECT_EQ(clock["y"], 0.0);
   EXPECT_TRUE(clock["onScreen"]);
@@ -81,12 +81,14 @@ TEST_F(WorldCommandTest, ResetThenJsonShowTheDefaultLaptopOnAFreshDataDirectory)
 
   bool programListed = false;
   for (const json& app : world["apps"]) {
-    programListed = programListed || (app["isThisProgram"] && app["bundleId"] == "com.emberline.wrenfold");
+    programListed =
+        programListed || (app["isThisProgram"] && app["bundleId"] == "com.emberline.wrenfold");
   }
   EXPECT_TRUE(programListed);
   EXPECT_TRUE(world["events"].is_array());
-  EXPECT_TRUE(std::filesystem::exists(runner_.dataDirectory() /
-                                      "Users/ivarrow/Library/LaunchAgents/com.emberline.kempt.helper.plist"));
+  EXPECT_TRUE(std::filesystem::exists(
+      runner_.dataDirectory() /
+      "Users/ivarrow/Library/LaunchAgents/com.emberline.kempt.helper.plist"));
   EXPECT_TRUE(std::filesystem::exists(runner_.dataDirectory() / "Library/LaunchAgents"));
 }
 

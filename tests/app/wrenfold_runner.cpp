@@ -31,7 +31,8 @@ RunResult WrenfoldRunner::run(const std::vector<std::string>& arguments) {
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<std::string> environment{"WRENFOLD_DATA_DIR=" + dataDir_.path().string()};
   for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (!std::string_view(*variable).starts_with("WRENFOLD_DATA_DIR=")) environment.emplace_back(*variable);
+    if (!std::string_view(*variable).starts_with("WRENFOLD_DATA_DIR="))
+      environment.emplace_back(*variable);
   }
   const std::filesystem::path out = outputDir_.path() / "out";
   const std::filesystem::path err = outputDir_.path() / "err";

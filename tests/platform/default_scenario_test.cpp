@@ -76,12 +76,12 @@ TEST_F(DefaultScenarioTest, IsACrowdedNotchedLaptopWithItemsBehindTheNotch) {
 }
 
 TEST_F(DefaultScenarioTest, ShowsEveryWindowNameTheWindowOnlyFallbackKnows) {
-  EXPECT_THAT(windowTitles(),
-              IsSupersetOf({"Clock", "BentoBox-0", "Battery", "WiFi", "Sound", "Display",
-                            "ScreenMirroring", "FocusModes", "MusicRecognition", "NowPlaying",
-                            "UserSwitcher", "Bluetooth", "KemptStatusItem", "quiver",
-                            "DisplaysStatusItem", "raycastIcon", "statusBarItem",
-                            "bb3cc23c-6950-4e96-8b40-850e09f46934"}));
+  EXPECT_THAT(
+      windowTitles(),
+      IsSupersetOf({"Clock", "BentoBox-0", "Battery", "WiFi", "Sound", "Display", "ScreenMirroring",
+                    "FocusModes", "MusicRecognition", "NowPlaying", "UserSwitcher", "Bluetooth",
+                    "KemptStatusItem", "quiver", "DisplaysStatusItem", "raycastIcon",
+                    "statusBarItem", "bb3cc23c-6950-4e96-8b40-850e09f46934"}));
   const auto contains = [&](const std::string& part) {
     const auto titles = windowTitles();
     return std::any_of(titles.begin(), titles.end(), [&](const std::string& title) {
@@ -105,9 +105,9 @@ TEST_F(DefaultScenarioTest, CarriesTheItemsInferenceAndPresetsSingleOut) {
   EXPECT_GE(quiver->spec.length, 70);
   EXPECT_NE(quiver->spec.axTitle.find("CPU"), std::string::npos);
   EXPECT_EQ(process(quiver->ownerPid)->app.bundleId, "org.hammerspoon.Hammerspoon");
-  const auto hammerspoonItems = std::count_if(
-      scenario.world.statusItems.begin(), scenario.world.statusItems.end(),
-      [&](const SimStatusItem& item) { return item.ownerPid == quiver->ownerPid; });
+  const auto hammerspoonItems =
+      std::count_if(scenario.world.statusItems.begin(), scenario.world.statusItems.end(),
+                    [&](const SimStatusItem& item) { return item.ownerPid == quiver->ownerPid; });
   EXPECT_EQ(hammerspoonItems, 2);
 
   const SimStatusItem* switcher = itemTitled("UserSwitcher");
@@ -123,13 +123,13 @@ TEST_F(DefaultScenarioTest, CarriesTheItemsInferenceAndPresetsSingleOut) {
   for (const SimStatusItem& item : scenario.world.statusItems) {
     bundles.insert(process(item.ownerPid)->app.bundleId.value_or(""));
   }
-  EXPECT_THAT(bundles, IsSupersetOf({"com.quillfen.hushmark", "com.emberline.kempt",
-                                     "com.ameba.SwiftBar", "com.ilsen.ledgerline",
-                                     "com.ostrin.ai.writer", "com.noteweir.midi-bridge",
-                                     "com.raycast.macos", "com.1password.1password",
-                                     "com.microsoft.Outlook", "io.tailscale.ipn.macsys",
-                                     "org.marlo.Maccy", "com.apple.TextInputMenuAgent",
-                                     "com.apple.Spotlight", "com.apple.controlcenter"}));
+  EXPECT_THAT(
+      bundles,
+      IsSupersetOf({"com.quillfen.hushmark", "com.emberline.kempt", "com.ameba.SwiftBar",
+                    "com.ilsen.ledgerline", "com.ostrin.ai.writer", "com.noteweir.midi-bridge",
+                    "com.raycast.macos", "com.1password.1password", "com.microsoft.Outlook",
+                    "io.tailscale.ipn.macsys", "org.marlo.Maccy", "com.apple.TextInputMenuAgent",
+                    "com.apple.Spotlight", "com.apple.controlcenter"}));
 }
 
 TEST_F(DefaultScenarioTest, HasTheAwkwardCases) {
@@ -137,9 +137,8 @@ TEST_F(DefaultScenarioTest, HasTheAwkwardCases) {
   const auto anyApp = [&](auto predicate) {
     return std::any_of(world.applications.begin(), world.applications.end(), predicate);
   };
-  EXPECT_TRUE(anyApp([](const SimApplication& p) {
-    return p.app.onTerminate == TerminateBehavior::ignores;
-  }));
+  EXPECT_TRUE(anyApp(
+      [](const SimApplication& p) { return p.app.onTerminate == TerminateBehavior::ignores; }));
   EXPECT_TRUE(anyApp([](const SimApplication& p) { return !p.app.accessibilityResponsive; }));
   EXPECT_TRUE(std::any_of(world.statusItems.begin(), world.statusItems.end(),
                           [](const SimStatusItem& item) {
@@ -148,10 +147,9 @@ TEST_F(DefaultScenarioTest, HasTheAwkwardCases) {
   const SimApplication* program = process(world.programPid);
   ASSERT_TRUE(program);
   EXPECT_EQ(program->app.bundleId, "com.emberline.wrenfold");
-  EXPECT_TRUE(std::none_of(world.statusItems.begin(), world.statusItems.end(),
-                           [&](const SimStatusItem& item) {
-                             return item.ownerPid == world.programPid;
-                           }));
+  EXPECT_TRUE(
+      std::none_of(world.statusItems.begin(), world.statusItems.end(),
+                   [&](const SimStatusItem& item) { return item.ownerPid == world.programPid; }));
 }
 
 TEST_F(DefaultScenarioTest, InstallsSiblingAppsThatAreNotRunningSoTheyCanBeAdded) {
@@ -198,7 +196,8 @@ TEST_F(DefaultScenarioTest, LaysDownLaunchAgentsInBothFormatsAndBundlesInEveryAp
   }
 
   const auto hasIconKey = [&](const std::string& bundle) {
-    return files.readPropertyListDictionary(bundle + "/Contents/Info.plist")->contains("CFBundleIconFile");
+    return files.readPropertyListDictionary(bundle + "/Contents/Info.plist")
+        ->contains("CFBundleIconFile");
   };
   EXPECT_TRUE(hasIconKey("/Applications/Vistrel.app"));
   EXPECT_FALSE(hasIconKey("/Applications/DO Vuzizi.app"));

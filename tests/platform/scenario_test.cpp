@@ -77,18 +77,18 @@ TEST(ScenarioTest, NumbersWhatItLeavesUnnumberedAroundWhatItGivesAndLaysTheBarOu
 
 TEST(ScenarioTest, ASavedWorldLoadsBackEqualAfterTheMacHasMovedOn) {
   World world = loaded(defaultScenarioText());
-  const AppDefinition murmur = *std::find_if(
-      world.installedApps.begin(), world.installedApps.end(),
-      [](const AppDefinition& app) { return app.name == "Murmur"; });
+  const AppDefinition murmur =
+      *std::find_if(world.installedApps.begin(), world.installedApps.end(),
+                    [](const AppDefinition& app) { return app.name == "Murmur"; });
   launchApplication(world, murmur, 1797076801.5);
   restartControlCenter(world, 1797076802);
-  const std::uint32_t own = addStatusItem(world, world.programPid, "com.emberline.wrenfold",
-                                          StatusItemTemplate{.windowTitle = "WrenfoldStatusItem",
-                                                             .autosaveName = "WrenfoldStatusItem",
-                                                             .length = -1});
-  SimStatusItem& ownItem = *std::find_if(
-      world.statusItems.begin(), world.statusItems.end(),
-      [&](const SimStatusItem& item) { return item.windowNumber == own; });
+  const std::uint32_t own = addStatusItem(
+      world, world.programPid, "com.emberline.wrenfold",
+      StatusItemTemplate{
+          .windowTitle = "WrenfoldStatusItem", .autosaveName = "WrenfoldStatusItem", .length = -1});
+  SimStatusItem& ownItem =
+      *std::find_if(world.statusItems.begin(), world.statusItems.end(),
+                    [&](const SimStatusItem& item) { return item.windowNumber == own; });
   ownItem.createdByProgram = true;
   ownItem.buttonToolTip = "Wrenfold · Menu Bar Organizer";
   ownItem.buttonImage = Image{2, 1, 1, 0.5, {255, 0, 0, 255, 0, 0, 0, 0}};
@@ -143,29 +143,29 @@ TEST(ScenarioTest, RefusesABrokenScenarioNamingFilePlaceAndProblem) {
       {"unknown top-level key", R"({"statusitems": []})", "test.json: /statusitems: unknown key"},
       {"key given twice", R"({"user": {"name": "a", "name": "b"}})",
        "test.json: /user/name: the key is given twice"},
-      {"newer format", R"({"format": 2})", "test.json: /format: this build reads scenario format 1"},
+      {"newer format", R"({"format": 2})",
+       "test.json: /format: this build reads scenario format 1"},
       {"user name with a slash", R"({"user": {"name": "../root"}})",
        "test.json: /user/name: a user name is one path component"},
-      {"notch outside the screen", R"({"screen": {"width": 800, "notch": {"fromX": 700, "toX": 900}}})",
+      {"notch outside the screen",
+       R"({"screen": {"width": 800, "notch": {"fromX": 700, "toX": 900}}})",
        "test.json: /screen/notch: a notch spans 0 <= fromX < toX <= the screen's width"},
-      {"wrong type deep down",
-       withApp(R"({"bundlePath": "/Applications/A.app", "name": "A",
+      {"wrong type deep down", withApp(R"({"bundlePath": "/Applications/A.app", "name": "A",
                    "statusItems": [{"length": "wide"}]})"),
        "test.json: /installedApps/0/statusItems/0/length: expected a number, found a string"},
-      {"misspelt key deep down",
-       withApp(R"({"bundlePath": "/Applications/A.app", "name": "A",
+      {"misspelt key deep down", withApp(R"({"bundlePath": "/Applications/A.app", "name": "A",
                    "statusItems": [{"lenght": 30}]})"),
        "test.json: /installedApps/0/statusItems/0/lenght: unknown key"},
       {"negative length",
-       withApp(R"({"bundlePath": "/Applications/A.app", "name": "A", "statusItems": [{"length": -5}]})"),
+       withApp(
+           R"({"bundlePath": "/Applications/A.app", "name": "A", "statusItems": [{"length": -5}]})"),
        "/installedApps/0/statusItems/0/length: a length is a width in points, or -1"},
       {"missing name", withApp(R"({"bundlePath": "/Applications/A.app"})"),
        "test.json: /installedApps/0: missing key \"name\""},
       {"path climbing out of the Mac",
        withApp(R"({"bundlePath": "/Applications/../../etc/A.app", "name": "A"})"),
        "test.json: /installedApps/0/bundlePath: expected an absolute Mac path"},
-      {"same bundle twice",
-       withApp(kKempt + "," + kKempt),
+      {"same bundle twice", withApp(kKempt + "," + kKempt),
        "test.json: /installedApps/1: duplicate bundle path, also at /installedApps/0"},
       {"unknown installed app",
        withApp(kKempt, R"(, "applications": [{"app": "com.emberline.kemp"}])"),
@@ -180,7 +180,8 @@ TEST(ScenarioTest, RefusesABrokenScenarioNamingFilePlaceAndProblem) {
       {"item the owner does not define",
        withApp(kKempt, R"(, "applications": [{"app": "com.emberline.kempt"}],
                           "statusItems": [{"owner": "Kempt", "item": "Quiver"}])"),
-       "test.json: /statusItems/0/item: Kempt has no status item with the autosave name \"Quiver\""},
+       "test.json: /statusItems/0/item: Kempt has no status item with the autosave name "
+       "\"Quiver\""},
       {"window number given twice",
        withApp(kKempt, R"(, "applications": [{"app": "com.emberline.kempt"}],
                           "statusItems": [{"owner": "Kempt", "windowNumber": 130},
@@ -193,22 +194,28 @@ TEST(ScenarioTest, RefusesABrokenScenarioNamingFilePlaceAndProblem) {
        "test.json: /statusItems/1: a fixed-right item must stand right of every movable item"},
       {"item of a pid with no definition", R"({"statusItems": [{"owner": 999}]})",
        "test.json: /statusItems/0: no application running as pid 999 defines status items"},
-      {"held item that is not there", R"({"heldItem": {"windowNumber": 7, "pickedUpAt": {"x": 1, "y": 2}}})",
+      {"held item that is not there",
+       R"({"heldItem": {"windowNumber": 7, "pickedUpAt": {"x": 1, "y": 2}}})",
        "test.json: /heldItem/windowNumber: no status item has window number 7"},
-      {"fractional pid", R"({"programPid": 4.5})", "test.json: /programPid: expected a whole number, found 4.5"},
+      {"fractional pid", R"({"programPid": 4.5})",
+       "test.json: /programPid: expected a whole number, found 4.5"},
       {"preference of no scalar type", R"({"preferences": {"com.x": {"k": [1]}}})",
        "test.json: /preferences/com.x/k: expected a boolean, number or string"},
       {"file with two contents", R"({"files": [{"path": "/a", "text": "x", "directory": true}]})",
        "test.json: /files/0: a file entry has exactly one of"},
-      {"property list with a null", R"({"files": [{"path": "~/a.plist", "plist": {"Label": null}}]})",
+      {"property list with a null",
+       R"({"files": [{"path": "~/a.plist", "plist": {"Label": null}}]})",
        "test.json: /files/0/plist/Label: a property list holds no null"},
-      {"bundle of no defined app", R"({"files": [{"path": "/Applications/B.app", "appBundle": true}]})",
-       "test.json: /files/0: no application in the scenario has the bundle path \"/Applications/B.app\""},
+      {"bundle of no defined app",
+       R"({"files": [{"path": "/Applications/B.app", "appBundle": true}]})",
+       "test.json: /files/0: no application in the scenario has the bundle path "
+       "\"/Applications/B.app\""},
       {"format of a text file", R"({"files": [{"path": "/a", "text": "x", "format": "binary"}]})",
        "test.json: /files/0: \"format\" applies to property lists and app bundles only"},
       {"unknown terminate behaviour",
        withApp(R"({"bundlePath": "/Applications/A.app", "name": "A", "onTerminate": "sulks"})"),
-       "test.json: /installedApps/0/onTerminate: expected one of \"quits\", \"ignores\", found \"sulks\""},
+       "test.json: /installedApps/0/onTerminate: expected one of \"quits\", \"ignores\", found "
+       "\"sulks\""},
   };
   for (const BrokenScenario& broken : cases) {
     SCOPED_TRACE(broken.name);
@@ -229,7 +236,8 @@ TEST(ScenarioTest, FilesBecomeRealDirectoriesFilesAndPropertyLists) {
       {"path": "/Library/LaunchAgents/a.plist", "format": "binary",
        "plist": {"Label": "a", "ProgramArguments": ["/bin/a", "-x"], "Interval": 5, "Ratio": 0.5}},
       {"path": "~/Applications/Murmur.app", "appBundle": true}
-    ]})", "test.json");
+    ]})",
+                                         "test.json");
   ASSERT_TRUE(load.scenario) << load.error;
   wrenfold::testing::TempDir root;
   SimFileSystem files(root.path(), defaults.userName);
@@ -244,8 +252,8 @@ TEST(ScenarioTest, FilesBecomeRealDirectoriesFilesAndPropertyLists) {
   EXPECT_EQ(agent->at("Label"), PropertyList{std::string("a")});
   EXPECT_EQ(agent->at("Interval"), PropertyList{std::int64_t{5}});
   EXPECT_EQ(agent->at("Ratio"), PropertyList{0.5});
-  const auto info =
-      files.readPropertyListDictionary("/Users/ivarrow/Applications/Murmur.app/Contents/Info.plist");
+  const auto info = files.readPropertyListDictionary(
+      "/Users/ivarrow/Applications/Murmur.app/Contents/Info.plist");
   ASSERT_TRUE(info);
   EXPECT_EQ(info->at("CFBundleIdentifier"), PropertyList{std::string("com.ilsen.murmur")});
   EXPECT_EQ(info->at("CFBundleExecutable"), PropertyList{std::string("Murmur")});
@@ -256,7 +264,8 @@ TEST(ScenarioTest, FilesBecomeRealDirectoriesFilesAndPropertyLists) {
 TEST(ScenarioTest, WritingFilesStopsAtThePathThatCannotBeWritten) {
   wrenfold::testing::TempDir root;
   SimFileSystem files(root.path(), "ivarrow");
-  const std::vector<ScenarioFile> tree = {{"/a", std::string("file")}, {"/a/b", std::string("x")},
+  const std::vector<ScenarioFile> tree = {{"/a", std::string("file")},
+                                          {"/a/b", std::string("x")},
                                           {"/c", std::string("never reached")}};
 
   EXPECT_EQ(writeScenarioFiles(tree, files), "/a/b");

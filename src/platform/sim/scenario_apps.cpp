@@ -171,8 +171,8 @@ ControlCenterModule readControlCenterModule(const JsonValue& value) {
   StatusItemTemplate defaults;
   defaults.windowTitle = module.key == "ControlCenter" ? "BentoBox-0" : module.key;
   defaults.autosaveName = module.key;
-  module.item = object.has("item") ? readStatusItemTemplate(*object.find("item"), defaults)
-                                   : defaults;
+  module.item =
+      object.has("item") ? readStatusItemTemplate(*object.find("item"), defaults) : defaults;
   object.finish();
   return module;
 }

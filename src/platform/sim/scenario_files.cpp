@@ -46,8 +46,8 @@ PropertyList toPropertyList(const JsonValue& value) {
 }
 
 std::string encode(const PropertyList& list, PlistFormat format, const JsonValue& where) {
-  const auto bytes = format == PlistFormat::binary ? encodePropertyListBinary(list)
-                                                   : encodePropertyListXml(list);
+  const auto bytes =
+      format == PlistFormat::binary ? encodePropertyListBinary(list) : encodePropertyListXml(list);
   if (!bytes) {
     where.refuse("the property list cannot be written: a string or key holds a NUL character");
   }
@@ -155,10 +155,9 @@ std::optional<std::string> writeScenarioFiles(const std::vector<ScenarioFile>& f
                                               SimFileSystem& fileSystem) {
   for (const ScenarioFile& file : files) {
     const std::string parent = file.path.substr(0, std::max<std::size_t>(file.path.rfind('/'), 1));
-    const bool written =
-        file.bytes ? fileSystem.createDirectories(parent) &&
-                         fileSystem.writeFileAtomically(file.path, *file.bytes)
-                   : fileSystem.createDirectories(file.path);
+    const bool written = file.bytes ? fileSystem.createDirectories(parent) &&
+                                          fileSystem.writeFileAtomically(file.path, *file.bytes)
+                                    : fileSystem.createDirectories(file.path);
     if (!written) {
       return file.path;
     }

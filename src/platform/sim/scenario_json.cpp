@@ -103,9 +103,8 @@ ScenarioProblem syntaxProblem(std::string_view text, const nlohmann::json::parse
   }
   const std::string what = error.what();
   const std::size_t detail = what.find(": ");
-  return ScenarioProblem{
-      "line " + std::to_string(line) + ", column " + std::to_string(column),
-      detail == std::string::npos ? what : what.substr(detail + 2)};
+  return ScenarioProblem{"line " + std::to_string(line) + ", column " + std::to_string(column),
+                         detail == std::string::npos ? what : what.substr(detail + 2)};
 }
 
 }  // namespace
@@ -214,9 +213,7 @@ JsonValue JsonObject::require(std::string_view key) {
   refuse("missing key \"" + std::string(key) + "\"");
 }
 
-bool JsonObject::has(std::string_view key) const {
-  return object_.json().contains(key);
-}
+bool JsonObject::has(std::string_view key) const { return object_.json().contains(key); }
 
 void JsonObject::read(std::string_view key, bool& target) {
   if (const auto value = find(key)) {

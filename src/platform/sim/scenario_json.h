@@ -3,13 +3,12 @@
 #include <concepts>
 #include <cstddef>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace wrenfold::sim {
 
@@ -35,7 +34,8 @@ Json parseScenarioJson(std::string_view text);
 // throwing a ScenarioProblem, which the loader turns into its message.
 class JsonValue {
  public:
-  JsonValue(const Json& value, std::string pointer) : value_(&value), pointer_(std::move(pointer)) {}
+  JsonValue(const Json& value, std::string pointer)
+      : value_(&value), pointer_(std::move(pointer)) {}
 
   const Json& json() const { return *value_; }
   const std::string& pointer() const { return pointer_; }

@@ -16,7 +16,8 @@ namespace wrenfold::sim {
 namespace {
 
 void checkFormat(JsonObject& root) {
-  if (const auto format = root.find("format"); format && format->integer<int>() != kScenarioFormat) {
+  if (const auto format = root.find("format");
+      format && format->integer<int>() != kScenarioFormat) {
     format->refuse("this build reads scenario format " + std::to_string(kScenarioFormat));
   }
   if (const auto description = root.find("description")) {
@@ -49,10 +50,9 @@ template <typename Element, typename Key>
 void refuseRepeats(const std::vector<JsonValue>& entries, const std::vector<Element>& elements,
                    Key key, const std::string& what) {
   for (std::size_t index = 1; index < elements.size(); ++index) {
-    const auto earlier = std::find_if(elements.begin(), elements.begin() + index,
-                                      [&](const Element& other) {
-                                        return key(other) == key(elements[index]);
-                                      });
+    const auto earlier =
+        std::find_if(elements.begin(), elements.begin() + index,
+                     [&](const Element& other) { return key(other) == key(elements[index]); });
     if (earlier != elements.begin() + index) {
       entries[index].refuse("duplicate " + what + ", also at " +
                             entries[earlier - elements.begin()].pointer());
@@ -65,8 +65,9 @@ void readInstalledApps(const JsonValue& value, const std::string& home, World& w
   for (const JsonValue& entry : entries) {
     world.installedApps.push_back(readAppDefinition(entry, home));
   }
-  refuseRepeats(entries, world.installedApps, [](const AppDefinition& app) { return app.bundlePath; },
-                "bundle path");
+  refuseRepeats(
+      entries, world.installedApps, [](const AppDefinition& app) { return app.bundlePath; },
+      "bundle path");
 }
 
 void readModules(const JsonValue& value, World& world) {
@@ -74,8 +75,9 @@ void readModules(const JsonValue& value, World& world) {
   for (const JsonValue& entry : entries) {
     world.controlCenterModules.push_back(readControlCenterModule(entry));
   }
-  refuseRepeats(entries, world.controlCenterModules,
-                [](const ControlCenterModule& module) { return module.key; }, "module key");
+  refuseRepeats(
+      entries, world.controlCenterModules,
+      [](const ControlCenterModule& module) { return module.key; }, "module key");
 }
 
 void readActivationPolicy(JsonObject& root, World& world) {

@@ -201,9 +201,8 @@ Json writeAlertAnswers(const std::vector<AlertAnswer>& answers) {
   Json list = Json::array();
   for (const AlertAnswer& answer : answers) {
     list.push_back(Json{{"button", answer.button},
-                        {"suppressionChecked", answer.suppressionChecked
-                                                   ? Json(*answer.suppressionChecked)
-                                                   : Json()}});
+                        {"suppressionChecked",
+                         answer.suppressionChecked ? Json(*answer.suppressionChecked) : Json()}});
   }
   return list;
 }

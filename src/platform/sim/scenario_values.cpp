@@ -56,8 +56,8 @@ std::string toHex(const std::vector<std::uint8_t>& bytes) {
 
 Rgba readColor(const JsonValue& value) {
   const std::string text = value.string();
-  const auto bytes = text.starts_with('#') ? fromHex(std::string_view(text).substr(1))
-                                           : std::nullopt;
+  const auto bytes =
+      text.starts_with('#') ? fromHex(std::string_view(text).substr(1)) : std::nullopt;
   if (!bytes || (bytes->size() != 3 && bytes->size() != 4)) {
     value.refuse("expected a colour written \"#rrggbb\" or \"#rrggbbaa\", found \"" + text + "\"");
   }
@@ -82,9 +82,7 @@ Point readPoint(const JsonValue& value) {
   return point;
 }
 
-Json writePoint(Point point) {
-  return Json{{"x", point.x}, {"y", point.y}};
-}
+Json writePoint(Point point) { return Json{{"x", point.x}, {"y", point.y}}; }
 
 Size readSize(const JsonValue& value) {
   JsonObject object(value);
@@ -95,9 +93,7 @@ Size readSize(const JsonValue& value) {
   return size;
 }
 
-Json writeSize(Size size) {
-  return Json{{"width", size.width}, {"height", size.height}};
-}
+Json writeSize(Size size) { return Json{{"width", size.width}, {"height", size.height}}; }
 
 PreferenceValue readPreferenceValue(const JsonValue& value) {
   const Json& json = value.json();
@@ -132,8 +128,8 @@ Image readImage(const JsonValue& value) {
   if (image.pixelWidth < 0 || image.pixelHeight < 0) {
     object.refuse("an image cannot have a negative size");
   }
-  const auto expected = static_cast<std::size_t>(image.pixelWidth) *
-                        static_cast<std::size_t>(image.pixelHeight) * 4;
+  const auto expected =
+      static_cast<std::size_t>(image.pixelWidth) * static_cast<std::size_t>(image.pixelHeight) * 4;
   if (!bytes || bytes->size() != expected) {
     pixels.refuse("expected " + std::to_string(expected) +
                   " bytes of RGBA pixels written in hexadecimal");

@@ -42,11 +42,11 @@ inline constexpr ChoiceNames<TerminateBehavior> kTerminateBehaviorNames{
     {{TerminateBehavior::quits, "quits"}, {TerminateBehavior::ignores, "ignores"}}};
 inline constexpr ChoiceNames<ActivationPolicy> kActivationPolicyNames{
     {{ActivationPolicy::regular, "regular"}, {ActivationPolicy::accessory, "accessory"}}};
-inline constexpr std::array<std::pair<LoginItemStatus, std::string_view>, 4>
-    kLoginItemStatusNames{{{LoginItemStatus::notRegistered, "notRegistered"},
-                           {LoginItemStatus::enabled, "enabled"},
-                           {LoginItemStatus::requiresApproval, "requiresApproval"},
-                           {LoginItemStatus::notFound, "notFound"}}};
+inline constexpr std::array<std::pair<LoginItemStatus, std::string_view>, 4> kLoginItemStatusNames{
+    {{LoginItemStatus::notRegistered, "notRegistered"},
+     {LoginItemStatus::enabled, "enabled"},
+     {LoginItemStatus::requiresApproval, "requiresApproval"},
+     {LoginItemStatus::notFound, "notFound"}}};
 
 template <typename Enum, std::size_t N>
 Enum readChoice(const JsonValue& value,

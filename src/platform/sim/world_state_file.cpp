@@ -14,9 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path stateFile(const fs::path& root) {
-  return root / kWorldStateFileName;
-}
+fs::path stateFile(const fs::path& root) { return root / kWorldStateFileName; }
 
 std::optional<std::string> readWhole(const fs::path& path) {
   std::error_code error;
