@@ -89,7 +89,9 @@ TEST_F(AppIconCacheTest, GivesIconsOnlyToApplicationsDrawnByTheirIcon) {
     SCOPED_TRACE(c.pid);
     const std::shared_ptr<const Image> icon = cache.fastAppIcon(c.pid);
     EXPECT_EQ(icon != nullptr, c.hasIcon);
-    if (icon) EXPECT_FALSE(icon->isEmpty());
+    if (icon) {
+      EXPECT_FALSE(icon->isEmpty());
+    }
   }
 }
 
