@@ -70,7 +70,7 @@ Json writeColor(Rgba color) {
   if (color.a != 255) {
     bytes.push_back(color.a);
   }
-  return "#" + toHex(bytes);
+  return std::string("#").append(toHex(bytes));
 }
 
 Point readPoint(const JsonValue& value) {
