@@ -7,6 +7,7 @@
 #include <set>
 #include <string_view>
 
+#include "app/capture_commands.h"
 #include "app/cli_session.h"
 #include "app/command_line.h"
 #include "app/config_commands.h"
@@ -30,6 +31,12 @@ const std::vector<CommandSpec>& commandTable() {
        0, {}, runPresetsCommand},
       {"config", "config                  show the configuration file and what it holds", 0, {},
        runConfigCommand},
+      {"status", "status                  the captured items right to left, with their flags and counts",
+       0, {}, runStatusCommand},
+      {"scan", "scan                    rescan the menu bar with fresh pictures", 0, {},
+       runScanCommand},
+      {"candidates", "candidates              the applications and modules that can be added", 0,
+       {}, runCandidatesCommand},
       {"world", "world                   the simulated menu bar right to left and the latest events",
        0, {}, runWorldCommand},
       {"world reset", "world reset [--scenario FILE]\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/simulated_platform.h"
 #include "platform/sim/virtual_time.h"
 #include "platform/sim/world_state_file.h"
@@ -40,11 +41,20 @@ sim::SimulatedMac& CliSession::mac() {
 }
 
 WrenfoldStore& CliSession::store() {
-  if (!store_) {
-    mac();
-    store_ = WrenfoldStore::create(sim::makeSimulatedPlatform(simulation_->mac));
+  if (!program_.store) {
+    mac().withWorld([](sim::World& world) {
+      // The instance the previous command left running hands over to this one, as an older
+      // instance does to a trusted newer one: its items leave the menu bar.
+      sim::removeStatusItemsOf(world, world.programPid);
+    });
+    program_ = launchProgram(sim::makeSimulatedPlatform(simulation_->mac), [](MouseButton) {});
+    settle();
   }
-  return *store_;
+  return *program_.store;
+}
+
+void CliSession::settle() {
+  if (simulation_) simulation_->time->runUntilIdle();
 }
 
 std::optional<std::string> CliSession::resetWorld(std::string_view scenarioText,
@@ -54,7 +64,7 @@ std::optional<std::string> CliSession::resetWorld(std::string_view scenarioText,
   if (!opening.world) {
     return opening.error;
   }
-  store_.reset();
+  program_ = {};
   start(std::move(*opening.world));
   return std::nullopt;
 }
@@ -63,6 +73,7 @@ void CliSession::saveWorld() {
   if (!simulation_) {
     return;
   }
+  settle();
   const sim::World world = simulation_->mac->withWorld([](const sim::World& now) { return now; });
   if (!sim::savePersistedWorld(context_.dataDirectory, world)) {
     throw CliFailure("cannot save the simulated Mac in " + context_.dataDirectory);

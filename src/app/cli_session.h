@@ -8,6 +8,7 @@
 
 #include "app/cli.h"
 #include "app/command_line.h"
+#include "app/program_launch.h"
 #include "platform/sim/simulated_mac.h"
 #include "store/wrenfold_store.h"
 
@@ -36,7 +37,11 @@ class CliSession {
   // The Mac kept in the data directory; the default scenario starts it on first use. Throws
   // CliFailure when its saved state cannot be read.
   sim::SimulatedMac& mac();
+  // The program running on that Mac, launched as the application launches it and settled:
+  // its start-up scans have run.
   WrenfoldStore& store();
+  // Runs the work the command left scheduled (delayed rescans, an apply's steps) to its end.
+  void settle();
 
   // Starts the Mac afresh from a scenario. A scenario that does not load is refused with the
   // loader's message, and the Mac stays as it was.
@@ -54,7 +59,7 @@ class CliSession {
   CliContext& context_;
   CommandLine line_;
   std::unique_ptr<Simulation> simulation_;
-  std::shared_ptr<WrenfoldStore> store_;
+  LaunchedProgram program_;
 };
 
 }  // namespace wrenfold

@@ -19,10 +19,13 @@ WrenfoldStore::ChangeScope::~ChangeScope() {
 }
 
 std::shared_ptr<WrenfoldStore> WrenfoldStore::create(Platform platform) {
-  return std::make_shared<WrenfoldStore>(ConstructionKey{}, std::move(platform));
+  auto store = std::make_shared<WrenfoldStore>(ConstructionKey{}, std::move(platform));
+  store->scheduleStartupScans();
+  return store;
 }
 
-WrenfoldStore::WrenfoldStore(ConstructionKey, Platform platform) : platform_(std::move(platform)) {
+WrenfoldStore::WrenfoldStore(ConstructionKey, Platform platform)
+    : platform_(std::move(platform)), iconCache_(platform_.workspace, platform_.files) {
   axTrusted_ = platform_.accessibility->isProcessTrusted();
   const std::string configDirectory = platform_.files->homeDirectory() + "/.config/wrenfold";
   // A directory that cannot be made only means every later save fails quietly.
@@ -31,6 +34,7 @@ WrenfoldStore::WrenfoldStore(ConstructionKey, Platform platform) : platform_(std
   windowMapURL_ = configDirectory + "/window-map.json";
   loadWindowIdentityMap();
   loadConfig();
+  refreshAddableCandidates();
 }
 
 WrenfoldStore::ObserverId WrenfoldStore::subscribe(Observer observer) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,8 @@
 #include <vector>
 
 #include "capture/addable_candidate.h"
+#include "capture/app_icon_cache.h"
+#include "capture/snapshot_cache.h"
 #include "capture/window_identity_cache.h"
 #include "model/item_record.h"
 #include "model/menu_bar_preset.h"
@@ -33,7 +34,8 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   using ObserverId = std::uint64_t;
 
   // Builds the store and runs its start-up sequence: configuration directory, file locations,
-  // window map, configuration. Nothing is written.
+  // window map, configuration, candidates; then schedules the two start-up scans. Nothing is
+  // written.
   static std::shared_ptr<WrenfoldStore> create(Platform platform);
   WrenfoldStore(ConstructionKey, Platform platform);
 
@@ -65,6 +67,8 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   double screenWidth() const { return screenWidth_; }
 
   // Plain fields.
+  const std::shared_ptr<StatusItem>& spacerStatusItem() const { return spacerStatusItem_; }
+  void adoptSpacerStatusItem(std::shared_ptr<StatusItem> spacer) { spacerStatusItem_ = std::move(spacer); }
   const std::string& configURL() const { return configURL_; }
   const std::string& windowMapURL() const { return windowMapURL_; }
   const WindowIdentityMap& windowIdentityMap() const { return windowIdentityMap_; }
@@ -93,6 +97,18 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   void resetToLiveMenuBarOrder();
   // The end of a scan: seed the pins, take the live order, publish the records and select.
   void publishScannedItems(std::vector<MenuBarItemRecord> records);
+
+  // Capture.
+  void scanMenuBar(bool forceRefreshSnapshots);
+  // The studio's refresh control: a scan with fresh pictures, the candidates, and the count.
+  void recaptureMenuBar();
+  void refreshAddableCandidates();
+  void launchOrAddCandidate(const AddableMenuBarCandidate& candidate);
+  AppIconCache& iconCache() { return iconCache_; }
+  const Platform& platform() const { return platform_; }
+
+  // Control Center and item actions.
+  void setControlCenterModuleVisible(const std::string& moduleKey, bool visible);
 
   // Hidden-set rules.
   bool isItemInHiddenKeys(const std::string& id, const std::string& bundleId,
@@ -126,6 +142,10 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   void changed(StoreField which);
   void notifyObservers();
 
+  void scheduleStartupScans();
+  // Runs `work` on the main queue after `delay`, unless the store is gone by then.
+  void afterDelay(double seconds, std::function<void(WrenfoldStore&)> work);
+  void rescanSoon(double seconds);
   void loadWindowIdentityMap();
   void seedPinnedKeys(const std::vector<MenuBarItemRecord>& records);
   void takeLiveOrder(const std::vector<MenuBarItemRecord>& records);
@@ -164,7 +184,8 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   std::string windowMapURL_;
   WindowIdentityMap windowIdentityMap_;
   double dragAccumulatedX_ = 0;
-  std::map<std::uint32_t, std::pair<int, std::shared_ptr<const Image>>> snapshotCache_;
+  SnapshotCache snapshotCache_;
+  AppIconCache iconCache_;
 
   std::vector<std::pair<ObserverId, Observer>> observers_;
   ObserverId nextObserverId_ = 1;

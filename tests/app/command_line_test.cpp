@@ -54,7 +54,7 @@ TEST_F(CommandLineTest, ConfigReadsWhatIsOnDisk) {
   std::filesystem::path file = dataDir() / "Users/ivarrow/.config/wrenfold/config.json";
   std::filesystem::create_directories(file.parent_path());
   std::FILE* out = std::fopen(file.c_str(), "w");
-  std::fputs(R"({"schemaVersion":4,"hiddenKeys":["com.apple.controlcenter::Battery"],"activePresetId":"teaching-clean"})", out);
+  std::fputs(R"({"schemaVersion":4,"hiddenKeys":["com.apple.controlcenter::Battery"],"activePresetId":"teaching-clean","presetCustomHidden":{"teaching-clean":["com.apple.controlcenter::Battery"]}})", out);
   std::fclose(out);
 
   RunResult result = run({"config"});

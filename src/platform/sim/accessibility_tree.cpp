@@ -1,4 +1,5 @@
 #include "platform/sim/accessibility_tree.h"
+#include "platform/sim/menu_bar_layout.h"
 
 #include <algorithm>
 
@@ -95,7 +96,7 @@ AccessibilityValue statusItemAttribute(const World& world, const SimStatusItem& 
     if (quirks.sizeUnreadable) {
       return ax::OtherType{};
     }
-    return quirks.reportedSize.value_or(Size{item.spec.length, world.screen.menuBarHeight});
+    return quirks.reportedSize.value_or(Size{statusItemWidth(item), world.screen.menuBarHeight});
   }
   if (attribute == "AXTitle") {
     if (quirks.titleIsNotAString) {

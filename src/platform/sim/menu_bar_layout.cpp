@@ -8,6 +8,14 @@
 #include "platform/sim/status_item_lookup.h"
 
 namespace wrenfold::sim {
+
+double statusItemWidth(const SimStatusItem& item) {
+  if (item.spec.length >= 0) return item.spec.length;
+  constexpr double kButtonPadding = 10;
+  if (item.buttonImage) return item.buttonImage->pointWidth + kButtonPadding;
+  if (!item.buttonTitle.empty()) return 7.0 * static_cast<double>(item.buttonTitle.size()) + kButtonPadding;
+  return kButtonPadding;
+}
 namespace {
 
 // The gap between the screen's right edge and the rightmost item.
@@ -19,7 +27,7 @@ double leftBoundary(const ScreenState& screen) {
 }
 
 double midX(const SimStatusItem& item) {
-  return item.x + item.spec.length / 2;
+  return item.x + statusItemWidth(item) / 2;
 }
 
 std::optional<double> storedPreferredPosition(const World& world, const std::string& domain,
@@ -114,11 +122,11 @@ void layOutMenuBar(World& world) {
       item.onScreen = false;
       continue;
     }
-    if (!overflowing && rightEdge - item.spec.length < boundary) {
+    if (!overflowing && rightEdge - statusItemWidth(item) < boundary) {
       overflowing = true;
       rightEdge = std::min(rightEdge, 0.0);
     }
-    item.x = rightEdge - item.spec.length;
+    item.x = rightEdge - statusItemWidth(item);
     item.onScreen = !overflowing;
     rightEdge = item.x;
   }

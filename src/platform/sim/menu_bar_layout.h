@@ -16,6 +16,10 @@ std::string preferredPositionKey(const std::string& autosaveName);
 // every fixed-right item.
 std::size_t firstMovableSlot(const World& world);
 
+// The width an item takes in the menu bar: its length, or, for a variable length (-1), what its
+// button shows (the image or title) with the system's padding.
+double statusItemWidth(const SimStatusItem& item);
+
 // Places every visible status item from the right edge leftward, edge to edge. The first item
 // that does not fit right of the notch (or, without one, right of the application menus) and
 // every item left of it overflow: their windows move off screen to negative x.

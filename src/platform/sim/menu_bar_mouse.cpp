@@ -24,7 +24,7 @@ std::size_t dropSlot(const World& world, double dropX) {
   const std::size_t firstMovable = firstMovableSlot(world);
   for (std::size_t index = items.size(); index-- > 0;) {
     const SimStatusItem& item = items[index];
-    if (item.visible && item.x + item.spec.length / 2 > dropX) {
+    if (item.visible && item.x + statusItemWidth(item) / 2 > dropX) {
       return std::max(index + 1, firstMovable);
     }
   }
@@ -36,7 +36,7 @@ void storePreferredPosition(World& world, const SimStatusItem& item) {
   if (!domain || item.spec.autosaveName.empty()) {
     return;
   }
-  const double position = world.screen.width - (item.x + item.spec.length);
+  const double position = world.screen.width - (item.x + statusItemWidth(item));
   world.preferences[*domain].insert_or_assign(preferredPositionKey(item.spec.autosaveName),
                                               position);
 }

@@ -98,11 +98,12 @@ void ProgramStatusItem::setButtonTitle(const std::string& title) {
   change([&](SimStatusItem& item) {
     item.buttonTitle = title;
     item.spec.axTitle = title;
-  });
+  }, /*relayOut=*/true);
 }
 
 void ProgramStatusItem::setButtonImage(std::optional<Image> image) {
-  change([&](SimStatusItem& item) { item.buttonImage = std::move(image); });
+  // A variable-length item takes the width of what its button shows.
+  change([&](SimStatusItem& item) { item.buttonImage = std::move(image); }, /*relayOut=*/true);
 }
 
 void ProgramStatusItem::setButtonToolTip(const std::string& toolTip) {

@@ -1,4 +1,5 @@
 #include "platform/sim/sim_window_list.h"
+#include "platform/sim/menu_bar_layout.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,7 +14,7 @@ constexpr WindowBounds kDocumentWindowBounds{120, 80, 900, 620};
 
 WindowBounds boundsOf(const SimStatusItem& item, double menuBarHeight) {
   const WindowListQuirks& quirks = item.spec.windowQuirks;
-  WindowBounds bounds{item.x, item.y, item.spec.length, menuBarHeight};
+  WindowBounds bounds{item.x, item.y, statusItemWidth(item), menuBarHeight};
   if (quirks.missingY) {
     bounds.y.reset();
   }

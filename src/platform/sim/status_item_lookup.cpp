@@ -1,4 +1,5 @@
 #include "platform/sim/status_item_lookup.h"
+#include "platform/sim/menu_bar_layout.h"
 
 #include <algorithm>
 #include <charconv>
@@ -43,7 +44,7 @@ const SimStatusItem* statusItemAt(const World& world, Point point) {
   const auto found = std::find_if(
       world.statusItems.begin(), world.statusItems.end(), [&](const SimStatusItem& item) {
         return item.visible && item.onScreen && point.x >= item.x &&
-               point.x < item.x + item.spec.length;
+               point.x < item.x + statusItemWidth(item);
       });
   return found == world.statusItems.end() ? nullptr : &*found;
 }

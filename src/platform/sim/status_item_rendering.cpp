@@ -1,4 +1,5 @@
 #include "platform/sim/status_item_rendering.h"
+#include "platform/sim/menu_bar_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -120,7 +121,7 @@ void drawItemLook(PixelCanvas& canvas, const ItemLook& look, std::int64_t localT
 
 Image renderStatusItem(const SimStatusItem& item, const ScreenState& screen,
                        std::int64_t localTime) {
-  const double pointWidth = item.spec.length;
+  const double pointWidth = statusItemWidth(item);
   const double pointHeight = screen.menuBarHeight;
   PixelCanvas canvas(static_cast<int>(std::lround(pointWidth * kBackingScale)),
                      static_cast<int>(std::lround(pointHeight * kBackingScale)),

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/platform.h"
+#include "store/wrenfold_store.h"
+
+namespace wrenfold {
+
+inline constexpr char kStatusItemToolTip[] =
+    "Wrenfold · Menu Bar Organizer & Preset Manager (Left-click: Studio · Right-click: Quick Menu)";
+
+// What a launch leaves running: the store and the program's own status item.
+struct LaunchedProgram {
+  std::shared_ptr<WrenfoldStore> store;
+  std::shared_ptr<StatusItem> statusItem;
+};
+
+// Starts the program on a Mac the way the application does, windows aside: accessory policy,
+// the status-item positions written at every launch, the program's own item and the spacer in
+// the menu bar, then the store with its start-up scans and a first rescan.
+LaunchedProgram launchProgram(const Platform& platform,
+                              std::function<void(MouseButton)> statusItemClicked);
+
+}  // namespace wrenfold

@@ -1,0 +1,75 @@
+#include "capture/menu_bar_scan.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "capture/accessibility_pass.h"
+#include "capture/menu_bar_imaging.h"
+#include "capture/window_fallback.h"
+
+namespace wrenfold {
+namespace {
+
+// Below this many Accessibility records the windows alone fill the gaps.
+constexpr std::size_t kEnoughAccessibilityRecords = 10;
+
+constexpr char kClockPattern[] = "E MMM d h:mm a";
+
+std::string currentClockText(const Platform& platform) {
+  return platform.dateFormatting->format(platform.clock->now(), kClockPattern);
+}
+
+}  // namespace
+
+ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots) {
+  const Platform& platform = context.platform;
+  ScanOutcome outcome;
+  outcome.axTrusted = platform.accessibility->isProcessTrusted();
+  if (auto screen = platform.userInterface->mainScreen()) outcome.screenWidth = screen->frame.width;
+
+  const CaptureWindow capture = [&](std::uint32_t windowNumber) -> std::shared_ptr<const Image> {
+    auto image = captureLiveMenuBarWindowImage(*platform.windowImages, windowNumber);
+    return image ? std::make_shared<const Image>(std::move(*image)) : nullptr;
+  };
+  WindowPassResult windowPass = collectStatusWindows(
+      platform.windowList->copyWindowInfo(), context.snapshotCache, forceRefreshSnapshots, capture);
+  outcome.spacer = windowPass.spacer;
+
+  const std::string clockText = currentClockText(platform);
+  std::unordered_set<std::uint32_t> claimed;
+  collectAccessibilityRecords(context, windowPass.windows, clockText, claimed, outcome.records);
+  outcome.identityMapShouldBeSaved = outcome.records.size() >= kEnoughAccessibilityRecords;
+  if (!outcome.identityMapShouldBeSaved && !windowPass.windows.empty()) {
+    appendWindowOnlyRecords(context, windowPass.windows, claimed, clockText, outcome.records);
+  }
+  return outcome;
+}
+
+std::optional<Rect> queryLiveFrame(const Platform& platform, std::uint32_t windowID,
+                                   const std::optional<AccessibilityElement>& axElement,
+                                   double fallbackW, double fallbackH) {
+  if (windowID != 0) {
+    for (const WindowInfo& info : platform.windowList->copyWindowInfo().value_or(
+             std::vector<WindowInfo>{})) {
+      if (info.layer != kStatusItemWindowLayer || !info.bounds) continue;
+      if (static_cast<std::uint32_t>(info.windowNumber.value_or(0)) != windowID) continue;
+      const WindowBounds& bounds = *info.bounds;
+      Rect frame{bounds.x.value_or(0), bounds.y.value_or(0),
+                 std::max(bounds.width.value_or(fallbackW), 20.0),
+                 std::max(bounds.height.value_or(fallbackH), 22.0)};
+      if (frame.x > -500.0) return frame;
+    }
+  }
+  if (!axElement) return std::nullopt;
+  Accessibility& ax = *platform.accessibility;
+  AccessibilityValue positionValue = ax.copyAttributeValue(*axElement, "AXPosition");
+  AccessibilityValue sizeValue = ax.copyAttributeValue(*axElement, "AXSize");
+  const Point* position = std::get_if<Point>(&positionValue);
+  const Size* size = std::get_if<Size>(&sizeValue);
+  Point origin = position ? *position : Point{-9999.0, 0.0};
+  Size extent = size ? *size : Size{fallbackW, fallbackH};
+  if (origin.x <= -500.0) return std::nullopt;
+  return Rect{origin.x, origin.y, std::max(extent.width, 20.0), std::max(extent.height, 22.0)};
+}
+
+}  // namespace wrenfold

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "capture/app_icon_cache.h"
+#include "capture/snapshot_cache.h"
+#include "capture/window_identity_cache.h"
+#include "capture/window_pass.h"
+#include "model/item_record.h"
+#include "platform/platform.h"
+
+namespace wrenfold {
+
+// What a scan reads of the store and the caches it keeps up to date.
+struct ScanContext {
+  const Platform& platform;
+  AppIconCache& iconCache;
+  SnapshotCache& snapshotCache;
+  WindowIdentityMap& windowIdentityMap;
+  const std::vector<std::string>& hiddenKeys;
+};
+
+struct ScanOutcome {
+  bool axTrusted = false;
+  double screenWidth = 1920.0;
+  std::optional<SpacerWindow> spacer;
+  // Accessibility records first, then the records of the window-only fallback.
+  std::vector<MenuBarItemRecord> records;
+  // Accessibility named enough items for the identity map to be worth writing.
+  bool identityMapShouldBeSaved = false;
+};
+
+// Reads the live menu bar: the status-item windows, then each application's Accessibility
+// extras, pairing every item with its window, then (when Accessibility gave too little) the
+// windows alone. Updates the snapshot cache and the identity map as it goes.
+ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots);
+
+// The live frame of one item: the window list first, then its Accessibility element.
+std::optional<Rect> queryLiveFrame(const Platform& platform, std::uint32_t windowID,
+                                   const std::optional<AccessibilityElement>& axElement,
+                                   double fallbackW, double fallbackH);
+
+}  // namespace wrenfold

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "capture/menu_bar_scan.h"
+
+namespace wrenfold {
+
+// Makes a record of every window no Accessibility item claimed, naming it from the identity
+// cache or, failing that, from its window title.
+void appendWindowOnlyRecords(ScanContext& context, const std::vector<Layer25Win>& windows,
+                             const std::unordered_set<std::uint32_t>& claimed,
+                             const std::string& clockText, std::vector<MenuBarItemRecord>& records);
+
+}  // namespace wrenfold

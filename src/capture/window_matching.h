@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "capture/status_window.h"
+#include "capture/window_identity_cache.h"
+
+namespace wrenfold {
+
+// What is known of one Accessibility child when its window is looked for.
+struct ChildForMatching {
+  std::string bundleId;
+  std::string title;
+  std::optional<std::string> ccKey;
+  double x = 0;
+  double width = 0;
+};
+
+// The outcome for one child: the index of its window in the scan's window list, no window, or
+// (for this program's own elements) the verdict that the child is not an item at all.
+struct WindowMatch {
+  std::optional<std::size_t> windowIndex;
+  bool skipChild = false;
+};
+
+// Picks the child's window among the windows not yet claimed, by the first rule that applies to
+// its application; a special rule that finds nothing falls back to position and width, then to
+// the identity cache.
+WindowMatch matchWindowForChild(const ChildForMatching& child, const std::vector<Layer25Win>& windows,
+                                const std::unordered_set<std::uint32_t>& claimed,
+                                const WindowIdentityMap& identities);
+
+}  // namespace wrenfold

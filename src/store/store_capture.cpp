@@ -1,0 +1,94 @@
+#include <string>
+#include <utility>
+
+#include "capture/addable_candidates.h"
+#include "capture/menu_bar_scan.h"
+#include "store/wrenfold_store.h"
+#include "platform/file_url.h"
+#include "system/control_center.h"
+
+namespace wrenfold {
+
+void WrenfoldStore::scheduleStartupScans() {
+  // Two passes: the first fills the studio at once, the second catches the items of
+  // applications that were still starting when this program did.
+  afterDelay(0.06, [](WrenfoldStore& store) {
+    store.scanMenuBar(true);
+    store.refreshAddableCandidates();
+  });
+  afterDelay(0.55, [](WrenfoldStore& store) {
+    store.scanMenuBar(true);
+    store.refreshAddableCandidates();
+  });
+}
+
+void WrenfoldStore::afterDelay(double seconds, std::function<void(WrenfoldStore&)> work) {
+  std::weak_ptr<WrenfoldStore> weakStore = weak_from_this();
+  platform_.mainQueue->after(Seconds(seconds), [weakStore, work = std::move(work)] {
+    if (auto store = weakStore.lock()) work(*store);
+  });
+}
+
+void WrenfoldStore::rescanSoon(double seconds) {
+  afterDelay(seconds, [](WrenfoldStore& store) {
+    store.scanMenuBar(true);
+    store.refreshAddableCandidates();
+  });
+}
+
+void WrenfoldStore::scanMenuBar(bool forceRefreshSnapshots) {
+  ChangeScope scope(*this);
+  ScanContext context{platform_, iconCache_, snapshotCache_, windowIdentityMap_,
+                      config_.hiddenKeys};
+  ScanOutcome outcome = scanLiveMenuBar(context, forceRefreshSnapshots);
+  assign(axTrusted_, outcome.axTrusted, StoreField::axTrusted);
+  assign(screenWidth_, outcome.screenWidth, StoreField::screenWidth);
+  if (outcome.spacer) {
+    spacerWindowID_ = outcome.spacer->windowID;
+    spacerWindowX_ = outcome.spacer->x;
+    spacerWindowWidth_ = outcome.spacer->width;
+  }
+  if (outcome.identityMapShouldBeSaved) {
+    platform_.files->writeFileAtomically(windowMapURL_, encodeWindowIdentityMap(windowIdentityMap_));
+  }
+  publishScannedItems(std::move(outcome.records));
+}
+
+void WrenfoldStore::recaptureMenuBar() {
+  ChangeScope scope(*this);
+  scanMenuBar(true);
+  refreshAddableCandidates();
+  assign(statusMessage_, "Captured live menu bar (" + std::to_string(items_.size()) + " items)",
+         StoreField::statusMessage);
+}
+
+void WrenfoldStore::refreshAddableCandidates() {
+  ChangeScope scope(*this);
+  assign(addableCandidates_, buildAddableCandidates(items_, *platform_.files),
+         StoreField::addableCandidates);
+}
+
+void WrenfoldStore::launchOrAddCandidate(const AddableMenuBarCandidate& candidate) {
+  ChangeScope scope(*this);
+  if (candidate.appPath) {
+    platform_.workspace->openURL(fileURL(*candidate.appPath));
+    assign(statusMessage_, "Launched " + candidate.title, StoreField::statusMessage);
+    rescanSoon(1.2);
+    return;
+  }
+  if (candidate.controlCenterKey) {
+    setControlCenterModuleVisible(*candidate.controlCenterKey, !candidate.isCurrentlyActive);
+  }
+}
+
+void WrenfoldStore::setControlCenterModuleVisible(const std::string& moduleKey, bool visible) {
+  ChangeScope scope(*this);
+  writeControlCenterModuleVisibility(*platform_.tools, moduleKey, visible);
+  assign(statusMessage_,
+         std::string(visible ? "Added" : "Removed") + " '" + moduleKey +
+             "' in macOS Control Center menu bar",
+         StoreField::statusMessage);
+  rescanSoon(1.2);
+}
+
+}  // namespace wrenfold

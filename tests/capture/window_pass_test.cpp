@@ -1,0 +1,103 @@
+#include "capture/window_pass.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace wrenfold {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Field;
+
+WindowInfo statusWindow(std::uint32_t number, std::string name, double x, double width,
+                        double height = 37, double y = 0) {
+  WindowInfo info;
+  info.windowNumber = number;
+  info.ownerPid = 40;
+  info.ownerName = "Owner";
+  info.name = std::move(name);
+  info.layer = kStatusItemWindowLayer;
+  info.bounds = WindowBounds{x, y, width, height};
+  info.isOnscreen = 1;
+  return info;
+}
+
+// Hands out a fresh picture per capture, or none when told to fail.
+struct FakeCapture {
+  int captures = 0;
+  bool fail = false;
+  CaptureWindow function() {
+    return [this](std::uint32_t) -> std::shared_ptr<const Image> {
+      ++captures;
+      if (fail) return nullptr;
+      return std::make_shared<const Image>(Image{2, 2, 1, 1, std::vector<std::uint8_t>(16, captures)});
+    };
+  }
+};
+
+TEST(WindowPass, KeepsOnlyStatusItemShapedWindowsAndNotesTheSpacer) {
+  WindowInfo wrongLayer = statusWindow(1, "a", 900, 30);
+  wrongLayer.layer = 0;
+  WindowInfo noBounds = statusWindow(2, "b", 900, 30);
+  noBounds.bounds.reset();
+  WindowInfo missingY = statusWindow(3, "c", 900, 30);
+  missingY.bounds->y.reset();
+  std::vector<WindowInfo> list = {
+      wrongLayer, noBounds, missingY,
+      statusWindow(4, "too wide", 900, 480), statusWindow(5, "too narrow", 900, 9),
+      statusWindow(6, "too low", 900, 30, 17), statusWindow(7, "too high", 900, 30, 43),
+      statusWindow(8, "too far down", 900, 30, 37, 9), statusWindow(9, "AudioVideoModule", 900, 30),
+      statusWindow(10, "WrenfoldHiddenSpacerItem", -8000, 10000),
+      statusWindow(11, "kept", 1000, 479.5, 18, 8), statusWindow(12, "left of 370", 369, 10, 42),
+  };
+  SnapshotCache cache;
+  FakeCapture capture;
+
+  WindowPassResult result = collectStatusWindows(list, cache, true, capture.function());
+
+  EXPECT_THAT(result.windows, ElementsAre(Field(&Layer25Win::wid, 11u), Field(&Layer25Win::wid, 12u)));
+  EXPECT_TRUE(result.windows[0].onScreen);
+  EXPECT_FALSE(result.windows[1].onScreen);
+  ASSERT_TRUE(result.spacer.has_value());
+  EXPECT_EQ(result.spacer->windowID, 10u);
+  EXPECT_EQ(result.spacer->x, -8000);
+  EXPECT_EQ(result.spacer->width, 10000);
+  EXPECT_EQ(collectStatusWindows(std::nullopt, cache, true, capture.function()).windows.size(), 0u);
+}
+
+TEST(WindowPass, ReusesASnapshotWhileTheWidthStaysWithinTwoPoints) {
+  SnapshotCache cache;
+  FakeCapture capture;
+  collectStatusWindows(std::vector{statusWindow(20, "item", 1000, 30)}, cache, true, capture.function());
+  ASSERT_EQ(capture.captures, 1);
+  auto first = cache.at(20).image;
+
+  auto grown = collectStatusWindows(std::vector{statusWindow(20, "item", 1000, 32.9)}, cache, false,
+                                    capture.function());
+  EXPECT_EQ(capture.captures, 1);
+  EXPECT_EQ(grown.windows[0].snapshot, first);
+
+  auto wider = collectStatusWindows(std::vector{statusWindow(20, "item", 1000, 33)}, cache, false,
+                                    capture.function());
+  EXPECT_EQ(capture.captures, 2);
+  EXPECT_NE(wider.windows[0].snapshot, first);
+  EXPECT_EQ(cache.at(20).width, 33);
+
+  capture.fail = true;
+  auto failed = collectStatusWindows(std::vector{statusWindow(20, "item", 1000, 60)}, cache, false,
+                                     capture.function());
+  EXPECT_EQ(failed.windows[0].snapshot, cache.at(20).image);
+  EXPECT_EQ(cache.at(20).width, 33);
+}
+
+TEST(WindowPass, TheClockAndTheMeterAreAlwaysCapturedAfresh) {
+  SnapshotCache cache;
+  FakeCapture capture;
+  std::vector list = {statusWindow(1, "Clock", 1300, 150), statusWindow(2, "quiver", 1200, 76)};
+  collectStatusWindows(list, cache, true, capture.function());
+  collectStatusWindows(list, cache, false, capture.function());
+  EXPECT_EQ(capture.captures, 4);
+}
+
+}  // namespace
+}  // namespace wrenfold

@@ -1,0 +1,178 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "capture/wrenfold_menu_bar_image.h"
+#include "model/item_labels.h"
+#include "platform/sim/menu_bar_layout.h"
+#include "store/wrenfold_store.h"
+#include "support/simulated_mac_fixture.h"
+
+namespace wrenfold {
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class StoreScanTest : public testing::SimulatedMacFixture {
+ protected:
+  void SetUp() override {
+    startMac();
+    // The program's own icon and the spacer, as the application creates them at launch.
+    ownItem_ = platform_.statusBar->createStatusItem(-1);
+    ownItem_->setAutosaveName("WrenfoldStatusItem");
+    ownItem_->setButtonImage(*cachedWrenfoldMenuBarImage());
+    spacer_ = platform_.statusBar->createStatusItem(18);
+    spacer_->setAutosaveName("WrenfoldHiddenSpacerItem");
+  }
+
+  std::shared_ptr<WrenfoldStore> startStore() {
+    auto store = WrenfoldStore::create(platform_);
+    time_->advance(Seconds(1));
+    return store;
+  }
+
+  static const MenuBarItemRecord* find(const WrenfoldStore& store, const std::string& id) {
+    auto found = std::ranges::find(store.items(), id, [](const MenuBarItemRecord& r) { return r->id; });
+    return found == store.items().end() ? nullptr : &*found;
+  }
+
+  static std::vector<std::string> idsOf(const std::vector<MenuBarItemRecord>& items) {
+    std::vector<std::string> ids;
+    for (const auto& item : items) ids.push_back(item->id);
+    return ids;
+  }
+
+  std::uint32_t spacerWindowNumber() {
+    return world([](const sim::World& w) {
+      return std::ranges::find(w.statusItems, std::optional<std::string>("WrenfoldHiddenSpacerItem"),
+                               [](const sim::SimStatusItem& item) { return item.spec.windowTitle; })
+          ->windowNumber;
+    });
+  }
+
+  std::shared_ptr<StatusItem> ownItem_;
+  std::shared_ptr<StatusItem> spacer_;
+};
+
+TEST_F(StoreScanTest, StartupScansNameEveryItemOfTheDefaultLaptop) {
+  auto store = startStore();
+
+  struct Expected {
+    const char* id;
+    const char* symbol;
+    const char* shortText;
+    const char* label;
+  };
+  const Expected expected[] = {
+      {"com.apple.controlcenter::Clock", "clock", nullptr, nullptr},
+      {"com.apple.controlcenter::WiFi", "wifi", "", "Wi‑Fi"},
+      {"com.apple.controlcenter::UserSwitcher", "person.crop.circle", "Ilsen Varrow", nullptr},
+      {"com.ilsen.displays::main", "display.2", "CV", "Vistrel (Displays)"},
+      {"org.hammerspoon.Hammerspoon::quiver", "exclamationmark.circle", "16! CPU · Mem",
+       "Kempt Quiver (CPU & Memory)"},
+      {"com.ameba.SwiftBar::murmur", "waveform.circle.fill", "●", "SwiftBar · Murmur"},
+      {"com.noteweir.midi-bridge::main", "pianokeys", "MIDI", "Noteweir MIDI Bridge"},
+      {"com.emberline.wrenfold::main", nullptr, nullptr, "Wrenfold (Menu Bar Organizer)"},
+  };
+  for (const Expected& item : expected) {
+    SCOPED_TRACE(item.id);
+    const MenuBarItemRecord* record = find(*store, item.id);
+    ASSERT_NE(record, nullptr);
+    if (item.symbol) {
+      EXPECT_EQ((*record)->fallbackSymbol, item.symbol);
+    }
+    if (item.shortText) {
+      EXPECT_EQ((*record)->shortBadgeText, item.shortText);
+    }
+    if (item.label) {
+      EXPECT_EQ(displayLabel(*record), item.label);
+    }
+    EXPECT_NE((*record)->windowID, 0u);
+  }
+  EXPECT_EQ(find(*store, "com.apple.controlcenter::WiFi")->fields().controlCenterDefaultsKey, "WiFi");
+  EXPECT_TRUE(store->axTrusted());
+  EXPECT_EQ(store->screenWidth(), 1512);
+}
+
+TEST_F(StoreScanTest, TheSpacerIsNeverAnItemAndItemsPastTheNotchAreFlagged) {
+  auto store = startStore();
+
+  EXPECT_EQ(store->spacerWindowID(), spacerWindowNumber());
+  for (const MenuBarItemRecord& item : store->items()) {
+    SCOPED_TRACE(item->id);
+    EXPECT_NE(item->windowID, store->spacerWindowID());
+    bool ownOrHidden = item->bundleId == "com.emberline.wrenfold" || store->isHiddenInTarget(item);
+    if (!ownOrHidden) {
+      EXPECT_EQ(item->isBehindNotchOrOffscreen, item->x < 370.0);
+    }
+  }
+  EXPECT_THAT(store->behindNotchItems(), Not(IsEmpty()));
+  EXPECT_THAT(idsOf(store->items()), Not(Contains(::testing::HasSubstr("WrenfoldHiddenSpacerItem"))));
+}
+
+TEST_F(StoreScanTest, AControlCenterModulePushedLeftOfTheBarShowsOnlyWhileHidden) {
+  // Send Bluetooth to the far left, where it overflows off the screen.
+  world([](sim::World& w) {
+    auto bluetooth = std::ranges::find(w.statusItems, std::optional<std::string>("Bluetooth"),
+                                       [](const sim::SimStatusItem& item) { return item.spec.windowTitle; });
+    sim::SimStatusItem moved = *bluetooth;
+    w.statusItems.erase(bluetooth);
+    w.statusItems.push_back(moved);
+    sim::layOutMenuBar(w);
+  });
+  auto store = startStore();
+  EXPECT_EQ(find(*store, "com.apple.controlcenter::Bluetooth"), nullptr);
+
+  // A configuration that hides it: the scan keeps it, not flagged as behind the notch.
+  std::string config = R"({"schemaVersion":4,"hiddenKeys":["Bluetooth"],"presetCustomHidden":{"studio-my-apps":["Bluetooth"]}})";
+  platform_.files->writeFileAtomically(store->configURL(), config);
+  store.reset();
+  store = startStore();
+  const MenuBarItemRecord* bluetooth = find(*store, "com.apple.controlcenter::Bluetooth");
+  ASSERT_NE(bluetooth, nullptr);
+  EXPECT_FALSE((*bluetooth)->isBehindNotchOrOffscreen);
+  EXPECT_TRUE(store->isHiddenInTarget(*bluetooth));
+}
+
+TEST_F(StoreScanTest, WithoutAccessibilityTheWindowMapKeepsEveryKey) {
+  std::map<std::uint32_t, std::string> trustedKeys;
+  {
+    auto store = startStore();
+    ASSERT_TRUE(platform_.files->fileExists(store->windowMapURL()));
+    for (const MenuBarItemRecord& item : store->items()) trustedKeys[item->windowID] = item->id;
+  }
+  world([](sim::World& w) { w.accessibilityTrusted = false; });
+
+  auto store = startStore();
+
+  EXPECT_FALSE(store->axTrusted());
+  std::size_t compared = 0;
+  for (const MenuBarItemRecord& item : store->items()) {
+    SCOPED_TRACE(item->id);
+    EXPECT_FALSE(item->axElement.has_value());
+    auto trusted = trustedKeys.find(item->windowID);
+    if (trusted == trustedKeys.end()) continue;
+    EXPECT_EQ(item->id, trusted->second);
+    ++compared;
+  }
+  EXPECT_GE(compared, trustedKeys.size() - 1);
+}
+
+TEST_F(StoreScanTest, StartupScansComeAtTheirTimesAndNeverOutliveTheStore) {
+  auto store = WrenfoldStore::create(platform_);
+  time_->advance(Seconds(0.05));
+  EXPECT_THAT(store->items(), IsEmpty());
+  time_->advance(Seconds(0.02));
+  EXPECT_THAT(store->items(), Not(IsEmpty()));
+
+  auto released = WrenfoldStore::create(platform_);
+  released.reset();
+  time_->advance(Seconds(1));
+  EXPECT_EQ(time_->pendingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace wrenfold

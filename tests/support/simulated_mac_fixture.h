@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "platform/sim/default_scenario.h"
+#include "platform/sim/scenario.h"
+#include "platform/sim/simulated_mac.h"
+#include "platform/sim/simulated_platform.h"
+#include "platform/sim/virtual_time.h"
+#include "support/temp_dir.h"
+
+namespace wrenfold::testing {
+
+// A simulated Mac started from a scenario on a fresh directory, in virtual time.
+class SimulatedMacFixture : public ::testing::Test {
+ protected:
+  void startMac(std::string_view scenarioText = sim::defaultScenarioText()) {
+    sim::ScenarioLoad load = sim::loadScenario(scenarioText, "test scenario");
+    ASSERT_TRUE(load.scenario.has_value()) << load.error;
+    mac_ = std::make_shared<sim::SimulatedMac>(root_.path(), load.scenario->world,
+                                               sim::virtualTimeServices(time_));
+    ASSERT_EQ(sim::writeScenarioFiles(load.scenario->files, mac_->files()), std::nullopt);
+    platform_ = sim::makeSimulatedPlatform(mac_);
+  }
+
+  template <typename Access>
+  decltype(auto) world(Access&& access) {
+    return mac_->withWorld(std::forward<Access>(access));
+  }
+
+  TempDir root_;
+  std::shared_ptr<sim::VirtualTime> time_ = std::make_shared<sim::VirtualTime>();
+  std::shared_ptr<sim::SimulatedMac> mac_;
+  Platform platform_;
+};
+
+}  // namespace wrenfold::testing
