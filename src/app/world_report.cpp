@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/status_item_lookup.h"
 
 namespace wrenfold {
@@ -46,7 +47,7 @@ json statusItemToJson(const sim::World& world, const sim::SimStatusItem& item, b
               {"autosaveName", item.spec.autosaveName},
               {"x", item.x},
               {"y", item.y},
-              {"width", item.spec.length},
+              {"width", sim::statusItemWidth(item)},
               {"height", world.screen.menuBarHeight},
               {"onScreen", item.onScreen},
               {"visible", item.visible},
@@ -117,7 +118,7 @@ void printStatusItems(std::ostream& out, const sim::World& world) {
         out, std::to_string(item.windowNumber),
         sim::processName(world, item.ownerPid).value_or("pid " + std::to_string(item.ownerPid)),
         item.spec.windowTitle.value_or("(no name)"), sim::formatPoints(item.x),
-        sim::formatPoints(item.spec.length), whereItStands(item, hidden[index]));
+        sim::formatPoints(sim::statusItemWidth(item)), whereItStands(item, hidden[index]));
   }
 }
 
