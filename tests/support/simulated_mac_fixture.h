@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ class SimulatedMacFixture : public ::testing::Test {
                                                sim::virtualTimeServices(time_));
     ASSERT_EQ(sim::writeScenarioFiles(load.scenario->files, mac_->files()), std::nullopt);
     platform_ = sim::makeSimulatedPlatform(mac_);
+  }
+
+  // For tables whose rows each start a Mac: no configuration or window map left by the last row.
+  void startMacOnEmptyDisk(std::string_view scenarioText = sim::defaultScenarioText()) {
+    for (const auto& entry : std::filesystem::directory_iterator(root_.path())) {
+      std::filesystem::remove_all(entry.path());
+    }
+    startMac(scenarioText);
   }
 
   template <typename Access>
