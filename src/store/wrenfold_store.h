@@ -87,6 +87,24 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   std::vector<MenuBarPreset> favoritePresets() const;
   bool isFavoritePreset(const MenuBarPreset& preset) const;
   void persistActivePresetCustomization();
+  void selectPreset(const MenuBarPreset& preset);
+  void saveCurrentAsCustomPreset(const std::string& name, const std::string& category = "Custom");
+  void toggleFavoritePreset(const MenuBarPreset& preset);
+
+  // Item edits.
+  void moveItemToRightmostSlot(const MenuBarItemRecord& item);
+  void toggleHideItem(const MenuBarItemRecord& item);
+  void toggleHideInTarget(const MenuBarItemRecord& item) { toggleHideItem(item); }
+  void swapTwoItems(const MenuBarItemRecord& first, const MenuBarItemRecord& second,
+                    const std::string& movedItemId, bool persistImmediately);
+  void moveItemHorizontally(const MenuBarItemRecord& item, bool moveRight, bool persistImmediately);
+  void beginDragIfNeeded(const MenuBarItemRecord& item);
+  void handleDragEnd(const MenuBarItemRecord& item, Size translation);
+
+  // Applying the arrangement to the menu bar.
+  void applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBoundary);
+  void updateSpacerLengthForHiddenItems(std::optional<double> knownSlotRightEdgeX);
+  void enforceHiddenItemsOnStartupOrRescan();
 
   // Display ordering.
   void sortItemsInMemory();
@@ -109,6 +127,10 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
 
   // Control Center and item actions.
   void setControlCenterModuleVisible(const std::string& moduleKey, bool visible);
+  void quitMenuBarApp(const MenuBarItemRecord& item);
+  void triggerMenuBarItem(const MenuBarItemRecord& item);
+  void promptAccessibility();
+  void openSystemSettingsPane(const std::string& url);
 
   // Hidden-set rules.
   bool isItemInHiddenKeys(const std::string& id, const std::string& bundleId,
