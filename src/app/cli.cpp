@@ -11,6 +11,7 @@
 #include "app/cli_session.h"
 #include "app/command_line.h"
 #include "app/config_commands.h"
+#include "app/preset_commands.h"
 #include "app/world_commands.h"
 
 namespace wrenfold {
@@ -23,6 +24,7 @@ struct CommandSpec {
   std::set<std::string> flags;  // beyond "--json", which every command takes
   int (*run)(CliSession&);
   std::set<std::string> options = {};  // those that take a value ("--scenario FILE")
+  std::size_t minPositional = 0;
 };
 
 const std::vector<CommandSpec>& commandTable() {
@@ -37,6 +39,13 @@ const std::vector<CommandSpec>& commandTable() {
        runScanCommand},
       {"candidates", "candidates              the applications and modules that can be added", 0,
        {}, runCandidatesCommand},
+      {"select", "select PRESET           make a preset active (its id, or part of its name)", 1, {},
+       runSelectCommand, {}, 1},
+      {"favorite", "favorite PRESET         add a preset to the favourites, or take it off", 1, {},
+       runFavoriteCommand, {}, 1},
+      {"save-preset", "save-preset NAME [--category C]\n"
+                      "                          save the current arrangement as a preset of your own",
+       1, {}, runSavePresetCommand, {"--category"}, 1},
       {"world", "world                   the simulated menu bar right to left and the latest events",
        0, {}, runWorldCommand},
       {"world reset", "world reset [--scenario FILE]\n"
@@ -90,6 +99,7 @@ std::optional<std::string> firstUnexpectedWord(const CommandSpec& spec, const Co
   for (const auto& [option, value] : line.options) {
     if (!spec.options.contains(option)) return "unknown option '" + option + "'";
   }
+  if (line.positional.size() < spec.minPositional) return "missing argument";
   if (line.positional.size() > spec.maxPositional) {
     return "unexpected argument '" + line.positional[spec.maxPositional] + "'";
   }
