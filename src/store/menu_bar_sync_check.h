@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "model/item_record.h"
+
+namespace wrenfold {
+
+// Whether the real menu bar no longer matches the hidden set: a hidden item still stands at or
+// right of the spacer's left edge `spacerX`, or a movable visible item stands left of it, in the
+// zone the long spacer pushes off the screen.
+bool isMenuBarOutOfStep(const std::vector<MenuBarItemRecord>& hiddenFromBar,
+                        const std::vector<MenuBarItemRecord>& onBarRightToLeft, double spacerX);
+
+}  // namespace wrenfold

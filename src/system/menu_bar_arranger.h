@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/accessibility.h"
+#include "platform/geometry.h"
+#include "platform/platform.h"
+
+namespace wrenfold {
+
+// One item to be moved, copied from its record before the work leaves the main thread.
+struct MovableTargetSpec {
+  std::string id;
+  std::string label;
+  std::uint32_t windowID = 0;
+  std::optional<AccessibilityElement> axElement;
+  double fallbackW = 0;
+  double fallbackH = 0;
+};
+
+struct SpacerFrame {
+  std::uint32_t windowID = 0;
+  Rect frame;
+};
+
+// Everything the background pass needs, copied so that it never reads the store.
+struct ArrangementRequest {
+  std::vector<MovableTargetSpec> visibleTargets;  // rightmost first
+  std::vector<MovableTargetSpec> hiddenTargets;
+  std::vector<std::uint32_t> anchorWindowIDs;
+  bool onlySyncSpacerBoundary = false;
+};
+
+struct ArrangementOutcome {
+  // Where the spacer's right edge belongs: the left edge of the leftmost visible item.
+  double slotRightEdgeX = 0;
+  int movedCount = 0;
+};
+
+inline constexpr double kMenuBarEventY = 14.0;
+
+// Holds Command and drags with the mouse from `from` to `to`, as a user would; blocks its
+// thread for about 0.3 s.
+void performHardwareCommandDrag(const Platform& platform, Point from, Point to);
+
+// The spacer's window in the live window list, or absent.
+std::optional<SpacerFrame> queryLiveSpacerFrame(const Platform& platform);
+
+// Moves the items across the spacer and, for a full apply, into the target order. Runs off the
+// main thread: it blocks between events and touches nothing but the Mac.
+ArrangementOutcome arrangeMenuBar(const Platform& platform, const ArrangementRequest& request);
+
+}  // namespace wrenfold
