@@ -18,7 +18,7 @@ class AddableCandidatesTest : public testing::SimulatedMacFixture {
  protected:
   std::shared_ptr<WrenfoldStore> startStore() {
     auto store = WrenfoldStore::create(platform_);
-    time_->advance(Seconds(1));
+    EXPECT_TRUE(time_->runUntilIdle());
     return store;
   }
 

@@ -34,8 +34,8 @@ class StoreApplyTest : public testing::SimulatedMacFixture {
     spacer_->setAutosaveName(kSpacerTitle);
   }
 
-  // Starts the store on a configuration that hides one item, lets the start-up scans run, then
-  // enforces the hidden set as start-up does and waits for whatever that sets off.
+  // Starts the store on a configuration that hides one item and lets every start-up step,
+  // including the enforcement of the hidden set, run to its end.
   std::shared_ptr<WrenfoldStore> startStoreHiding(const std::string& extraConfig = "") {
     platform_.files->createDirectories(kConfigDirectory);
     platform_.files->writeFileAtomically(std::string(kConfigDirectory) + "/config.json",
@@ -45,8 +45,6 @@ class StoreApplyTest : public testing::SimulatedMacFixture {
                                              kHiddenKey + R"("]})" + extraConfig + "}");
     auto store = WrenfoldStore::create(platform_);
     store->adoptSpacerStatusItem(spacer_);
-    EXPECT_TRUE(time_->runUntilIdle());
-    store->enforceHiddenItemsOnStartupOrRescan();
     EXPECT_TRUE(time_->runUntilIdle());
     return store;
   }
@@ -269,12 +267,11 @@ TEST_F(StoreApplyTest, WithoutTrustTheStartupCheckOnlyResizesAndRescansLater) {
   auto store = WrenfoldStore::create(platform_);
   store->adoptSpacerStatusItem(spacer_);
   time_->advance(Seconds(0.56));
-  store->enforceHiddenItemsOnStartupOrRescan();
   EXPECT_EQ(worldSpacer().spec.length, 10000.0);
   int notifications = 0;
   store->subscribe([&](const StoreChanges&) { ++notifications; });
 
-  time_->advance(Seconds(0.21));
+  time_->advance(Seconds(0.2));
   EXPECT_EQ(notifications, 0);
   time_->advance(Seconds(0.02));
   EXPECT_GT(notifications, 0);

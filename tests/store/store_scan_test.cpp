@@ -170,7 +170,7 @@ TEST_F(StoreScanTest, StartupScansComeAtTheirTimesAndNeverOutliveTheStore) {
 
   auto released = WrenfoldStore::create(platform_);
   released.reset();
-  time_->advance(Seconds(1));
+  time_->advance(Seconds(3));
   EXPECT_EQ(time_->pendingCount(), 0u);
 }
 
