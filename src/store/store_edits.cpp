@@ -1,0 +1,189 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "model/item_labels.h"
+#include "store/hidden_rules.h"
+#include "store/wrenfold_store.h"
+
+namespace wrenfold {
+
+namespace {
+
+// A drag pulled further down than this leaves the bar: the item is hidden, not reordered.
+constexpr double kPullDownToHideDistance = 32.0;
+
+// Applications whose items share one bundle identifier yet must be restored one at a time,
+// so a "<bundle>::item-<n>" entry never stands for all of them.
+bool keepsItemEntriesApart(const std::string& bundleId) {
+  return bundleId == "com.apple.controlcenter" || bundleId == "com.raycast.macos" ||
+         bundleId == "org.hammerspoon.Hammerspoon";
+}
+
+// Whether a hidden entry, in any of the forms it may have been written, stands for the item.
+bool hiddenEntryNamesItem(const std::string& entry, const MenuBarItemFields& item) {
+  if (entry == item.id || entry == item.bundleId) return true;
+  if (item.controlCenterDefaultsKey) {
+    const std::string& moduleKey = *item.controlCenterDefaultsKey;
+    if (entry == moduleKey || entry == "com.apple.controlcenter::" + moduleKey) return true;
+  }
+  return !keepsItemEntriesApart(item.bundleId) && entry.starts_with(item.bundleId + "::item-");
+}
+
+std::size_t indexAfterFixedItems(const std::vector<std::string>& orderedKeys,
+                                 const std::vector<MenuBarItemRecord>& items) {
+  std::size_t index = 0;
+  for (const std::string& key : orderedKeys) {
+    auto record = std::ranges::find(items, key, [](const MenuBarItemRecord& r) { return r->id; });
+    if (record == items.end() || !isFixedRightSystemItem(record->fields())) return index;
+    ++index;
+  }
+  return 0;
+}
+
+// Slots count from 1 at the right, past the items that never move.
+std::size_t slotFromRight(const std::vector<MenuBarItemRecord>& onBarRightToLeft,
+                          const std::string& id) {
+  std::size_t slot = 1;
+  for (const MenuBarItemRecord& item : onBarRightToLeft) {
+    if (isFixedRightSystemItem(item.fields())) continue;
+    if (item->id == id) return slot;
+    ++slot;
+  }
+  return 1;
+}
+
+}  // namespace
+
+// The edits copy their records first: a caller's reference usually points into one of the lists
+// the edit re-derives.
+
+void WrenfoldStore::moveItemToRightmostSlot(const MenuBarItemRecord& itemInList) {
+  const MenuBarItemRecord item = itemInList;
+  if (isFixedRightSystemItem(item)) return;
+  ChangeScope scope(*this);
+  WrenfoldConfig updated = config_;
+  if (hiddenItemIds_.contains(item->id)) {
+    std::erase_if(updated.hiddenKeys,
+                  [&](const std::string& key) { return key == item->id || key == item->bundleId; });
+    assign(config_, std::move(updated), StoreField::config);
+  }
+  ensureOrderedKeysPopulated();
+
+  updated = config_;
+  std::erase(updated.orderedKeys, item->id);
+  std::size_t index = indexAfterFixedItems(updated.orderedKeys, items_);
+  updated.orderedKeys.insert(updated.orderedKeys.begin() + static_cast<std::ptrdiff_t>(index),
+                             item->id);
+  assign(config_, std::move(updated), StoreField::config);
+  auto modified = modifiedItemIds_;
+  modified.insert(item->id);
+  assign(modifiedItemIds_, std::move(modified), StoreField::modifiedItemIds);
+
+  persistActivePresetCustomization();
+  sortItemsInMemory();
+  assign(statusMessage_,
+         "Moved " + displayLabel(item) + " to #1 Rightmost Slot (Stored in preset '" +
+             activePreset().name + "')",
+         StoreField::statusMessage);
+}
+
+void WrenfoldStore::toggleHideItem(const MenuBarItemRecord& itemInList) {
+  const MenuBarItemRecord item = itemInList;
+  if (isFixedRightSystemItem(item)) return;
+  ChangeScope scope(*this);
+  WrenfoldConfig updated = config_;
+  if (!hiddenItemIds_.contains(item->id)) {
+    if (std::ranges::find(updated.hiddenKeys, item->id) == updated.hiddenKeys.end()) {
+      updated.hiddenKeys.push_back(item->id);
+    }
+    assign(statusMessage_, "Hiding " + displayLabel(item) + " from macOS Menu Bar...",
+           StoreField::statusMessage);
+  } else {
+    std::erase_if(updated.hiddenKeys,
+                  [&](const std::string& key) { return hiddenEntryNamesItem(key, item.fields()); });
+    assign(statusMessage_, "Restoring " + displayLabel(item) + " to macOS Menu Bar...",
+           StoreField::statusMessage);
+  }
+  assign(config_, std::move(updated), StoreField::config);
+  persistActivePresetCustomization();
+  sortItemsInMemory();
+  applyTargetPresentationToSystemMenuBar(true);
+}
+
+void WrenfoldStore::swapTwoItems(const MenuBarItemRecord& firstInList,
+                                 const MenuBarItemRecord& secondInList,
+                                 const std::string& movedIdInList, bool persistImmediately) {
+  const MenuBarItemRecord first = firstInList;
+  const MenuBarItemRecord second = secondInList;
+  const std::string movedItemId = movedIdInList;
+  if (first->id == second->id || isFixedRightSystemItem(first) || isFixedRightSystemItem(second)) {
+    return;
+  }
+  ChangeScope scope(*this);
+  ensureOrderedKeysPopulated();
+  WrenfoldConfig updated = config_;
+  auto firstKey = std::ranges::find(updated.orderedKeys, first->id);
+  auto secondKey = std::ranges::find(updated.orderedKeys, second->id);
+  if (firstKey == updated.orderedKeys.end() || secondKey == updated.orderedKeys.end()) return;
+
+  std::iter_swap(firstKey, secondKey);
+  assign(config_, std::move(updated), StoreField::config);
+  auto modified = modifiedItemIds_;
+  modified.insert(movedItemId);
+  assign(modifiedItemIds_, std::move(modified), StoreField::modifiedItemIds);
+  sortItemsInMemory();
+  if (persistImmediately) persistActivePresetCustomization();
+
+  auto moved =
+      std::ranges::find(items_, movedItemId, [](const MenuBarItemRecord& r) { return r->id; });
+  if (moved == items_.end()) return;
+  assign(statusMessage_,
+         "Moved " + displayLabel(*moved) + " -> Slot #" +
+             std::to_string(slotFromRight(onBarRightToLeft_, movedItemId)) + " from right (" +
+             std::to_string(modifiedItemIds_.size()) +
+             " modified \u00B7 Click Apply to sync macOS bar)",
+         StoreField::statusMessage);
+}
+
+void WrenfoldStore::moveItemHorizontally(const MenuBarItemRecord& item, bool moveRight,
+                                         bool persistImmediately) {
+  if (isFixedRightSystemItem(item)) return;
+  auto found = std::ranges::find(onBarLeftToRight_, item->id,
+                                 [](const MenuBarItemRecord& r) { return r->id; });
+  if (found == onBarLeftToRight_.end()) return;
+  auto index = found - onBarLeftToRight_.begin();
+  auto neighbourIndex = moveRight ? index + 1 : index - 1;
+  if (neighbourIndex < 0 || neighbourIndex >= std::ssize(onBarLeftToRight_)) return;
+  // Copied: the swap re-derives the list the neighbour lives in.
+  MenuBarItemRecord neighbour = onBarLeftToRight_[static_cast<std::size_t>(neighbourIndex)];
+  if (isFixedRightSystemItem(neighbour)) return;
+  swapTwoItems(item, neighbour, item->id, persistImmediately);
+}
+
+void WrenfoldStore::beginDragIfNeeded(const MenuBarItemRecord& item) {
+  if (isFixedRightSystemItem(item) || draggingItemId_ == item->id) return;
+  ChangeScope scope(*this);
+  assign(draggingItemId_, std::optional<std::string>(item->id), StoreField::draggingItemId);
+  assign(selectedItemId_, std::optional<std::string>(item->id), StoreField::selectedItemId);
+  dragAccumulatedX_ = 0;
+  ensureOrderedKeysPopulated();
+}
+
+void WrenfoldStore::handleDragEnd(const MenuBarItemRecord& itemInList, Size translation) {
+  const MenuBarItemRecord item = itemInList;
+  ChangeScope scope(*this);
+  assign(draggingItemId_, std::optional<std::string>(), StoreField::draggingItemId);
+  dragAccumulatedX_ = 0;
+  if (translation.height > kPullDownToHideDistance) {
+    toggleHideItem(item);
+    return;
+  }
+  persistActivePresetCustomization();
+  sortItemsInMemory();
+  if (config_.autoApplyOnDrop && !modifiedItemIds_.empty()) {
+    applyTargetPresentationToSystemMenuBar(false);
+  }
+}
+
+}  // namespace wrenfold

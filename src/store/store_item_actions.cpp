@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "capture/menu_bar_scan.h"
+#include "model/item_labels.h"
+#include "store/wrenfold_store.h"
+
+namespace wrenfold {
+
+namespace {
+
+constexpr std::string_view kAccessibilityPaneURL =
+    "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility";
+
+// A frame whose top lies this far down or more is not in the menu bar, so a click there would
+// land on something else.
+constexpr double kMenuBarBottomY = 40.0;
+// The click never goes above this line, however high the frame's centre is reported.
+constexpr double kLowestClickY = 12.0;
+
+bool isURLCharacter(unsigned char c) {
+  if (std::isalnum(c)) return true;
+  return std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(static_cast<char>(c)) !=
+         std::string_view::npos;
+}
+
+// A URL in the strict sense: a scheme of a letter followed by letters, digits, "+", "-" or ".",
+// then only characters a URL may carry and well-formed percent escapes.
+bool isWellFormedURL(std::string_view text) {
+  std::size_t colon = text.find(':');
+  if (colon == 0 || colon == std::string_view::npos ||
+      !std::isalpha(static_cast<unsigned char>(text[0]))) {
+    return false;
+  }
+  bool schemeOk = std::ranges::all_of(text.substr(0, colon), [](unsigned char c) {
+    return std::isalnum(c) || c == '+' || c == '-' || c == '.';
+  });
+  if (!schemeOk) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (!isURLCharacter(c)) return false;
+    if (c == '%' &&
+        (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+         !std::isxdigit(static_cast<unsigned char>(text[i + 2])))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void WrenfoldStore::quitMenuBarApp(const MenuBarItemRecord& item) {
+  if (item->isSystemControlCenter || item->pid <= 0) return;
+  if (!platform_.workspace->runningApplication(item->pid)) return;
+  ChangeScope scope(*this);
+  platform_.workspace->terminate(item->pid);
+  assign(statusMessage_, "Quit " + displayLabel(item) + " to remove it from the menu bar",
+         StoreField::statusMessage);
+  rescanSoon(0.8);
+}
+
+void WrenfoldStore::triggerMenuBarItem(const MenuBarItemRecord& item) {
+  ChangeScope scope(*this);
+  if (item->axElement && platform_.accessibility->performAction(*item->axElement, "AXPress")) {
+    assign(statusMessage_, "Opened " + displayLabel(item) + " menu", StoreField::statusMessage);
+    return;
+  }
+
+  std::optional<Rect> frame =
+      queryLiveFrame(platform_, item->windowID, item->axElement, item->width, item->height);
+  if (frame && frame->minX() > 0 && frame->minY() >= 0 && frame->minY() <= kMenuBarBottomY) {
+    Point at{frame->midX(), std::max(frame->midY(), kLowestClickY)};
+    auto down =
+        platform_.input->createMouseEvent(EventSource::none, InputEventType::leftMouseDown, at);
+    auto up = platform_.input->createMouseEvent(EventSource::none, InputEventType::leftMouseUp, at);
+    if (down && up) {
+      platform_.input->post(*down);
+      platform_.input->post(*up);
+      assign(statusMessage_,
+             "Clicked " + displayLabel(item) + " on menu bar (x=" +
+                 std::to_string(static_cast<std::int64_t>(frame->minX())) + ")",
+             StoreField::statusMessage);
+      return;
+    }
+  }
+
+  if (platform_.workspace->runningApplication(item->pid)) {
+    platform_.workspace->activate(item->pid, 0);
+    assign(statusMessage_, "Activated " + item->appName, StoreField::statusMessage);
+  }
+}
+
+void WrenfoldStore::promptAccessibility() {
+  ChangeScope scope(*this);
+  assign(axTrusted_, platform_.accessibility->isProcessTrustedWithPrompt(true),
+         StoreField::axTrusted);
+  platform_.workspace->openURL(std::string(kAccessibilityPaneURL));
+}
+
+void WrenfoldStore::openSystemSettingsPane(const std::string& url) {
+  if (!isWellFormedURL(url)) return;
+  ChangeScope scope(*this);
+  platform_.workspace->openURL(url);
+  assign(statusMessage_, std::string("Opened System Settings"), StoreField::statusMessage);
+}
+
+}  // namespace wrenfold
