@@ -205,5 +205,25 @@ TEST_F(StoreEditsTest, ADragPulledDownMoreThan32PointsHidesTheItem) {
   EXPECT_THAT(store->hiddenItemIds(), Contains(kMidiBridge));
 }
 
+TEST_F(StoreEditsTest, AReorderingDropAppliesAtOnceOnlyWhenAskedTo) {
+  for (bool autoApply : {false, true}) {
+    SCOPED_TRACE(autoApply);
+    restartMacOnEmptyDisk();
+    auto store = startStoreWithConfig(std::string(R"({"schemaVersion":4,"autoApplyOnDrop":)") +
+                                      (autoApply ? "true" : "false") + "}");
+    time_->advance(Seconds(10));
+    ASSERT_FALSE(store->isReordering());
+    const MenuBarItemRecord dragged = item(*store, movableRightToLeft(*store).at(1));
+
+    store->beginDragIfNeeded(dragged);
+    store->moveItemHorizontally(dragged, true, false);
+    store->handleDragEnd(dragged, Size{30, 4});
+
+    EXPECT_EQ(store->isReordering(), autoApply);
+    EXPECT_EQ(savedConfig(*store).presetCustomOrders["studio-my-apps"],
+              store->config().orderedKeys);
+  }
+}
+
 }  // namespace
 }  // namespace wrenfold
