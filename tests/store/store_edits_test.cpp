@@ -222,6 +222,8 @@ TEST_F(StoreEditsTest, AReorderingDropAppliesAtOnceOnlyWhenAskedTo) {
     EXPECT_EQ(store->isReordering(), autoApply);
     EXPECT_EQ(savedConfig(*store).presetCustomOrders["studio-my-apps"],
               store->config().orderedKeys);
+    // The apply's background work holds the platform; let it finish before the Mac goes away.
+    time_->runUntilIdle();
   }
 }
 
