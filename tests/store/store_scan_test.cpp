@@ -3,11 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "capture/wrenfold_menu_bar_image.h"
 #include "model/item_labels.h"
 #include "platform/sim/menu_bar_layout.h"
 #include "store/wrenfold_store.h"
-#include "support/simulated_mac_fixture.h"
+#include "store/laptop_store_fixture.h"
 
 namespace wrenfold {
 namespace {
@@ -16,33 +15,11 @@ using ::testing::Contains;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-class StoreScanTest : public testing::SimulatedMacFixture {
+class StoreScanTest : public testing::LaptopStoreFixture {
  protected:
-  void SetUp() override {
-    startMac();
-    // The program's own icon and the spacer, as the application creates them at launch.
-    ownItem_ = platform_.statusBar->createStatusItem(-1);
-    ownItem_->setAutosaveName("WrenfoldStatusItem");
-    ownItem_->setButtonImage(*cachedWrenfoldMenuBarImage());
-    spacer_ = platform_.statusBar->createStatusItem(18);
-    spacer_->setAutosaveName("WrenfoldHiddenSpacerItem");
-  }
-
-  std::shared_ptr<WrenfoldStore> startStore() {
-    auto store = WrenfoldStore::create(platform_);
-    time_->advance(Seconds(1));
-    return store;
-  }
-
   static const MenuBarItemRecord* find(const WrenfoldStore& store, const std::string& id) {
     auto found = std::ranges::find(store.items(), id, [](const MenuBarItemRecord& r) { return r->id; });
     return found == store.items().end() ? nullptr : &*found;
-  }
-
-  static std::vector<std::string> idsOf(const std::vector<MenuBarItemRecord>& items) {
-    std::vector<std::string> ids;
-    for (const auto& item : items) ids.push_back(item->id);
-    return ids;
   }
 
   std::uint32_t spacerWindowNumber() {
@@ -53,8 +30,6 @@ class StoreScanTest : public testing::SimulatedMacFixture {
     });
   }
 
-  std::shared_ptr<StatusItem> ownItem_;
-  std::shared_ptr<StatusItem> spacer_;
 };
 
 TEST_F(StoreScanTest, StartupScansNameEveryItemOfTheDefaultLaptop) {
