@@ -122,8 +122,6 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   void recaptureMenuBar();
   void refreshAddableCandidates();
   void launchOrAddCandidate(const AddableMenuBarCandidate& candidate);
-  AppIconCache& iconCache() { return iconCache_; }
-  const Platform& platform() const { return platform_; }
 
   // Control Center and item actions.
   void setControlCenterModuleVisible(const std::string& moduleKey, bool visible);
