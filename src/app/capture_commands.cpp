@@ -7,6 +7,7 @@
 
 #include "app/cli_session.h"
 #include "app/item_json.h"
+#include "app/text_columns.h"
 #include "model/item_labels.h"
 
 namespace wrenfold {
@@ -41,9 +42,8 @@ void printItemTable(std::ostream& out, const WrenfoldStore& store) {
       << "width" << "  flags\n";
   for (const MenuBarItemRecord& item : store.items()) {
     int slot = slotOnBar(store, item);
-    out << std::left << std::setw(5) << (slot > 0 ? std::to_string(slot) : "-") << std::setw(42)
-        << item->id << std::setw(40) << displayLabel(item) << std::setw(22) << item->appName
-        << std::right << std::fixed << std::setprecision(1) << std::setw(8) << item->x
+    out << paddedColumn(slot > 0 ? std::to_string(slot) : "-", 5) << paddedColumn(item->id, 42)
+        << paddedColumn(displayLabel(item), 40) << paddedColumn(item->appName, 22) << std::right << std::fixed << std::setprecision(1) << std::setw(8) << item->x
         << std::setw(7) << item->width << "  " << flagsOf(store, item) << '\n';
   }
 }

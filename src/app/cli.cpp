@@ -11,6 +11,8 @@
 #include "app/cli_session.h"
 #include "app/command_line.h"
 #include "app/config_commands.h"
+#include "app/item_commands.h"
+#include "app/menu_bar_commands.h"
 #include "app/preset_commands.h"
 #include "app/world_commands.h"
 
@@ -46,6 +48,28 @@ const std::vector<CommandSpec>& commandTable() {
       {"save-preset", "save-preset NAME [--category C]\n"
                       "                          save the current arrangement as a preset of your own",
        1, {}, runSavePresetCommand, {"--category"}, 1},
+      {"apply", "apply                   make the live menu bar look like the arrangement", 0, {},
+       runApplyCommand},
+      {"sync", "sync                    push the hidden items out of sight without reordering", 0,
+       {}, runSyncCommand},
+      {"hide", "hide ITEM               hide an item from the menu bar", 1, {}, runHideCommand, {}, 1},
+      {"show", "show ITEM               bring a hidden item back to the menu bar", 1, {},
+       runShowCommand, {}, 1},
+      {"pin", "pin ITEM                put an item in the rightmost slot", 1, {}, runPinCommand, {},
+       1},
+      {"move", "move ITEM left|right    move an item one place (applied with apply)", 2, {},
+       runMoveCommand, {}, 2},
+      {"swap", "swap ITEM ITEM          swap two items (applied with apply)", 2, {}, runSwapCommand,
+       {}, 2},
+      {"reset", "reset                   forget unapplied moves: take the live menu bar order", 0, {},
+       runResetCommand},
+      {"open", "open ITEM               open an item's menu", 1, {}, runOpenCommand, {}, 1},
+      {"quit", "quit ITEM               quit the application behind an item", 1, {}, runQuitCommand,
+       {}, 1},
+      {"module", "module KEY on|off       show or hide a Control Center module", 2, {},
+       runModuleCommand, {}, 2},
+      {"add", "add CANDIDATE           launch a sibling app or show a module (see candidates)", 1,
+       {}, runAddCommand, {}, 1},
       {"world", "world                   the simulated menu bar right to left and the latest events",
        0, {}, runWorldCommand},
       {"world reset", "world reset [--scenario FILE]\n"
@@ -82,7 +106,8 @@ const CommandSpec* findCommand(CommandLine& line) {
 void printUsage(std::ostream& stream) {
   stream << "usage: wrenfold COMMAND [ARGUMENTS] [--json]\nCommands:\n";
   for (const CommandSpec& spec : commandTable()) stream << "  " << spec.synopsis << '\n';
-  stream << "Every command accepts --json and then prints one JSON document.\n";
+  stream << "ITEM is an item's key or an unambiguous part of its label (see status).\n"
+            "Every command accepts --json and then prints one JSON document.\n";
 }
 
 int usageError(CliContext& context, const std::string& message) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/unapplied_moves_file.h"
 #include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/simulated_platform.h"
 #include "platform/sim/virtual_time.h"
@@ -48,6 +49,7 @@ WrenfoldStore& CliSession::store() {
       sim::removeStatusItemsOf(world, world.programPid);
     });
     program_ = launchProgram(sim::makeSimulatedPlatform(simulation_->mac), [](MouseButton) {});
+    program_.store->carryOverUnappliedMoves(readUnappliedMoves(context_.dataDirectory));
     settle();
   }
   return *program_.store;
@@ -66,6 +68,9 @@ std::optional<std::string> CliSession::resetWorld(std::string_view scenarioText,
   }
   program_ = {};
   start(std::move(*opening.world));
+  if (!writeUnappliedMoves(context_.dataDirectory, {})) {
+    return "cannot forget the unapplied moves in " + context_.dataDirectory;
+  }
   return std::nullopt;
 }
 
@@ -77,6 +82,10 @@ void CliSession::saveWorld() {
   const sim::World world = simulation_->mac->withWorld([](const sim::World& now) { return now; });
   if (!sim::savePersistedWorld(context_.dataDirectory, world)) {
     throw CliFailure("cannot save the simulated Mac in " + context_.dataDirectory);
+  }
+  if (program_.store &&
+      !writeUnappliedMoves(context_.dataDirectory, program_.store->modifiedItemIds())) {
+    throw CliFailure("cannot keep the unapplied moves in " + context_.dataDirectory);
   }
 }
 

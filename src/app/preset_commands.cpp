@@ -3,74 +3,51 @@
 #include <optional>
 #include <ostream>
 
-#include <nlohmann/json.hpp>
-
 #include "app/cli.h"
 #include "app/cli_session.h"
-#include "model/ascii_case.h"
+#include "app/named_choice.h"
+#include "app/status_report.h"
 
 namespace wrenfold {
 namespace {
 
-// A preset named on the command line: its exact id, else the one preset whose name contains the
-// words in any case. Anything else is reported with the candidates.
-std::optional<MenuBarPreset> resolvePreset(CliSession& session, const std::string& wanted) {
-  std::vector<MenuBarPreset> presets = session.store().allPresets();
-  for (const MenuBarPreset& preset : presets) {
-    if (preset.id == wanted) return preset;
-  }
-  std::vector<MenuBarPreset> matches;
-  for (const MenuBarPreset& preset : presets) {
-    if (containsIgnoringAsciiCase(preset.name, wanted)) matches.push_back(preset);
-  }
-  if (matches.size() == 1) return matches.front();
-  session.err() << "wrenfold: " << (matches.empty() ? "no preset matches '" : "several presets match '")
-                << wanted << "'" << (matches.empty() ? "; see wrenfold presets" : ":") << '\n';
-  for (const MenuBarPreset& preset : matches) {
-    session.err() << "  " << preset.id << "  " << preset.name << '\n';
-  }
-  return std::nullopt;
-}
-
-int reportStatus(CliSession& session) {
-  const std::string& message = session.store().statusMessage();
-  if (session.wantsJson()) {
-    session.out() << nlohmann::json{{"statusMessage", message},
-                                    {"activePresetId", session.store().config().activePresetId}}
-                         .dump(2)
-                  << '\n';
-  } else {
-    session.out() << message << '\n';
-  }
-  return 0;
+std::optional<MenuBarPreset> chosenPreset(CliSession& session) {
+  const std::vector<MenuBarPreset> presets = session.store().allPresets();
+  const NamedChoices<MenuBarPreset> choices{
+      "preset", "presets", presets, [](const MenuBarPreset& preset) { return preset.id; },
+      [](const MenuBarPreset& preset) { return preset.name; }};
+  return chooseNamed(choices, session.line().positional.front(), session.err());
 }
 
 }  // namespace
 
 int runSelectCommand(CliSession& session) {
-  auto preset = resolvePreset(session, session.line().positional.front());
+  auto preset = chosenPreset(session);
   if (!preset) return kExitUsage;
-  session.store().selectPreset(*preset);
-  return reportStatus(session);
+  return printReport(session, runStoreOperation(session, [&](WrenfoldStore& store) {
+                       store.selectPreset(*preset);
+                     }));
 }
 
 int runFavoriteCommand(CliSession& session) {
-  auto preset = resolvePreset(session, session.line().positional.front());
+  auto preset = chosenPreset(session);
   if (!preset) return kExitUsage;
-  session.store().toggleFavoritePreset(*preset);
-  return reportStatus(session);
+  return printReport(session, runStoreOperation(session, [&](WrenfoldStore& store) {
+                       store.toggleFavoritePreset(*preset);
+                     }));
 }
 
 int runSavePresetCommand(CliSession& session) {
   const std::string& name = session.line().positional.front();
   const std::string category = session.line().option("--category").value_or("Custom");
-  const std::string before = session.store().statusMessage();
-  session.store().saveCurrentAsCustomPreset(name, category);
-  if (session.store().statusMessage() == before) {
+  OperationReport report = runStoreOperation(session, [&](WrenfoldStore& store) {
+    store.saveCurrentAsCustomPreset(name, category);
+  });
+  if (report.messages.empty()) {
     session.err() << "wrenfold: a preset needs a name that is not only spaces\n";
     return kExitUsage;
   }
-  return reportStatus(session);
+  return printReport(session, report);
 }
 
 }  // namespace wrenfold

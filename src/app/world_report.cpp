@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <ctime>
-#include <iomanip>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/text_columns.h"
 #include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/status_item_lookup.h"
 
@@ -103,9 +103,8 @@ void printScreen(std::ostream& out, const sim::ScreenState& screen) {
 void printRow(std::ostream& out, const std::string& window, const std::string& owner,
               const std::string& title, const std::string& x, const std::string& width,
               const std::string& where) {
-  out << "  " << std::left << std::setw(7) << window << ' ' << std::setw(21) << owner << ' '
-      << std::setw(37) << title << ' ' << std::setw(6) << x << ' ' << std::setw(6) << width << ' '
-      << where << '\n';
+  out << "  " << paddedColumn(window, 8) << paddedColumn(owner, 22) << paddedColumn(title, 38)
+      << paddedColumn(x, 7) << paddedColumn(width, 7) << where << '\n';
 }
 
 void printStatusItems(std::ostream& out, const sim::World& world) {

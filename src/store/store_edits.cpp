@@ -186,4 +186,9 @@ void WrenfoldStore::handleDragEnd(const MenuBarItemRecord& itemInList, Size tran
   }
 }
 
+void WrenfoldStore::carryOverUnappliedMoves(std::unordered_set<std::string> movedKeys) {
+  ChangeScope scope(*this);
+  assign(modifiedItemIds_, std::move(movedKeys), StoreField::modifiedItemIds);
+}
+
 }  // namespace wrenfold

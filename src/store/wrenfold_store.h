@@ -100,6 +100,9 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   void moveItemHorizontally(const MenuBarItemRecord& item, bool moveRight, bool persistImmediately);
   void beginDragIfNeeded(const MenuBarItemRecord& item);
   void handleDragEnd(const MenuBarItemRecord& item, Size translation);
+  // A program instance that hands over to the next passes on the moves not yet applied, so
+  // that the next scan keeps them in the order instead of taking the live one.
+  void carryOverUnappliedMoves(std::unordered_set<std::string> movedKeys);
 
   // Applying the arrangement to the menu bar.
   void applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBoundary);
