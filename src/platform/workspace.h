@@ -41,8 +41,10 @@ class Workspace {
   virtual bool openURL(const std::string& url) = 0;
   virtual void activateFileViewerSelecting(const std::vector<std::string>& paths) = 0;
 
-  // This process: NSProcessInfo.processIdentifier and NSApp's activation policy.
+  // This process: NSProcessInfo.processIdentifier, the user it runs as (getuid) and NSApp's
+  // activation policy.
   virtual std::int32_t currentProcessIdentifier() = 0;
+  virtual std::uint32_t currentUserIdentifier() = 0;
   virtual void setActivationPolicy(ActivationPolicy policy) = 0;
 };
 

@@ -64,7 +64,7 @@ TEST_F(WorldCommandTest, ResetThenJsonShowTheDefaultLaptopOnAFreshDataDirectory)
             json::parse(R"({"width": 1512.0, "height": 982.0, "menuBarHeight": 37.0,
                             "notch": {"fromX": 662.0, "toX": 850.0}})"));
   const json& items = world["statusItems"];
-  ASSERT_EQ(items.size(), 30u);
+  ASSERT_EQ(items.size(), 31u);
   const json& clock = items[0];
   EXPECT_EQ(clock["title"], "Clock");
   EXPECT_EQ(clock["ownerName"], "Control Center");

@@ -60,7 +60,7 @@ TEST_F(DefaultScenarioTest, IsACrowdedNotchedLaptopWithItemsBehindTheNotch) {
   ASSERT_TRUE(world.screen.notch);
   EXPECT_EQ(world.userName, "ivarrow");
   EXPECT_GE(world.statusItems.size(), 25u);
-  EXPECT_LE(world.statusItems.size(), 30u);
+  EXPECT_LE(world.statusItems.size(), 31u);
 
   const auto onScreen = std::count_if(world.statusItems.begin(), world.statusItems.end(),
                                       [](const SimStatusItem& item) { return item.onScreen; });

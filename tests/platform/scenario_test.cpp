@@ -107,6 +107,7 @@ TEST(ScenarioTest, ASavedWorldLoadsBackEqualAfterTheMacHasMovedOn) {
   world.windowCaptureAvailable = false;
   world.eventCreationFails = true;
   world.programLoginItem = LoginItemStatus::requiresApproval;
+  world.protectedPaths = {"/Applications/Kempt.app"};
   world.commandKeyDown = true;
   world.cursor = Point{851.5, 11};
   layOutMenuBar(world);  // as the window server does after every change
@@ -212,6 +213,13 @@ TEST(ScenarioTest, RefusesABrokenScenarioNamingFilePlaceAndProblem) {
        "\"/Applications/B.app\""},
       {"format of a text file", R"({"files": [{"path": "/a", "text": "x", "format": "binary"}]})",
        "test.json: /files/0: \"format\" applies to property lists and app bundles only"},
+      {"installed application without a bundle",
+       withApp(R"({"bundlePath": null, "name": "A", "executablePath": "/usr/local/bin/a"})"),
+       "test.json: /installedApps/0: an installed application needs a bundle path"},
+      {"bare process without its executable",
+       R"({"applications": [{"app": {"bundlePath": null, "name": "a"}}]})",
+       "test.json: /applications/0/app/bundlePath: a process without a bundle needs its "
+       "executablePath"},
       {"unknown terminate behaviour",
        withApp(R"({"bundlePath": "/Applications/A.app", "name": "A", "onTerminate": "sulks"})"),
        "test.json: /installedApps/0/onTerminate: expected one of \"quits\", \"ignores\", found "

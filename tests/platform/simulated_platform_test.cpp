@@ -7,6 +7,8 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/sim/sim_preferences.h"
 #include "platform/sim/virtual_time.h"
@@ -94,6 +96,33 @@ TEST_F(SimulatedPlatformTest, ServicesKeepTheMacAliveAndLogWhatTheyDo) {
 
   platform = Platform{};
   EXPECT_TRUE(weakMac.expired());
+}
+
+TEST_F(SimulatedPlatformTest, TheTrashTakesNothingInsideAProtectedPlace) {
+  mac->withWorld([](World& world) { world.protectedPaths = {"/Applications/Kempt.app"}; });
+  const Platform platform = makeSimulatedPlatform(mac);
+  for (const char* path :
+       {"/Applications/Kempt.app/Contents/Info.plist", "/Applications/Kempt.app Beta.app"}) {
+    std::filesystem::create_directories((scratch.path() / (path + 1)).parent_path());
+    std::ofstream(scratch.path() / (path + 1)) << "x";
+  }
+  std::filesystem::create_symlink("/Applications", scratch.path() / "Apps");
+
+  EXPECT_EQ(platform.files->trashItem("/Applications/Kempt.app"), std::nullopt);
+  EXPECT_EQ(platform.files->trashItem("/Applications/Kempt.app/Contents/Info.plist"),
+            std::nullopt);
+  EXPECT_EQ(platform.files->trashItem("/Apps/Kempt.app"), std::nullopt);
+  EXPECT_TRUE(std::filesystem::exists(scratch.path() / "Applications/Kempt.app/Contents"));
+  EXPECT_THAT(platform.files->trashItem("/Applications/Kempt.app Beta.app"),
+              Optional(std::string("/Users/ivarrow/.Trash/Kempt.app Beta.app")));
+
+  std::vector<std::vector<std::string>> refused;
+  for (const SimEvent& event : snapshot().events) {
+    if (event.kind == "trash-refused") refused.push_back(event.detail);
+  }
+  EXPECT_THAT(refused, ElementsAre(ElementsAre("/Applications/Kempt.app"),
+                                   ElementsAre("/Applications/Kempt.app/Contents/Info.plist"),
+                                   ElementsAre("/Apps/Kempt.app")));
 }
 
 TEST(SimulatedMacTest, RefusesMissingTimeServices) {

@@ -120,12 +120,18 @@ Json writeStatusItemTemplate(const StatusItemTemplate& item) {
 AppDefinition readAppDefinition(const JsonValue& value, const std::string& home) {
   JsonObject object(value);
   AppDefinition app;
-  app.bundlePath = readMacPath(object.require("bundlePath"), home);
+  const JsonValue bundle = object.require("bundlePath");
+  if (!bundle.isNull()) {
+    app.bundlePath = readMacPath(bundle, home);
+  }
   object.read("bundleId", app.bundleId);
   app.name = object.require("name").string();
-  app.executablePath = app.bundlePath + "/Contents/MacOS/" + app.name;
   if (const auto executable = object.find("executablePath")) {
     app.executablePath = readMacPath(*executable, home);
+  } else if (bundle.isNull()) {
+    bundle.refuse("a process without a bundle needs its executablePath");
+  } else {
+    app.executablePath = app.bundlePath + "/Contents/MacOS/" + app.name;
   }
   object.read("hasIcon", app.hasIcon);
   if (const auto color = object.find("iconColor")) {
@@ -151,7 +157,7 @@ Json writeAppDefinition(const AppDefinition& app) {
   for (const StatusItemTemplate& item : app.statusItems) {
     items.push_back(writeStatusItemTemplate(item));
   }
-  return Json{{"bundlePath", app.bundlePath},
+  return Json{{"bundlePath", app.bundlePath.empty() ? Json() : Json(app.bundlePath)},
               {"bundleId", app.bundleId ? Json(*app.bundleId) : Json()},
               {"name", app.name},
               {"executablePath", app.executablePath},

@@ -64,6 +64,9 @@ void readInstalledApps(const JsonValue& value, const std::string& home, World& w
   const std::vector<JsonValue> entries = value.elements();
   for (const JsonValue& entry : entries) {
     world.installedApps.push_back(readAppDefinition(entry, home));
+    if (world.installedApps.back().bundlePath.empty()) {
+      entry.refuse("an installed application needs a bundle path");
+    }
   }
   refuseRepeats(
       entries, world.installedApps, [](const AppDefinition& app) { return app.bundlePath; },
@@ -120,6 +123,9 @@ void readSession(JsonObject& root, World& world) {
   }
   if (const auto items = root.find("loginItems")) {
     world.loginItems = readLoginItems(*items, home);
+  }
+  if (const auto paths = root.find("protectedPaths")) {
+    world.protectedPaths = readProtectedPaths(*paths, home);
   }
   if (const auto status = root.find("programLoginItem")) {
     world.programLoginItem = readChoice(*status, kLoginItemStatusNames);

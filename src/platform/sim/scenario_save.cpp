@@ -48,6 +48,7 @@ std::string saveWorld(const World& world) {
       {"statusItems", writeStatusItems(world)},
       {"launchdJobs", writeLaunchdJobs(world.launchdJobs)},
       {"loginItems", writeLoginItems(world.loginItems)},
+      {"protectedPaths", writeProtectedPaths(world.protectedPaths)},
       {"programLoginItem", writeChoice(world.programLoginItem, kLoginItemStatusNames)},
       {"alertAnswers", writeAlertAnswers(world.alertAnswers)},
       {"cursor", writePoint(world.cursor)},

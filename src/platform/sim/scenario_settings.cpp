@@ -182,6 +182,18 @@ Json writeLoginItems(const std::vector<LoginItemEntry>& items) {
   return list;
 }
 
+std::vector<std::string> readProtectedPaths(const JsonValue& value, const std::string& home) {
+  std::vector<std::string> paths;
+  for (const JsonValue& element : value.elements()) {
+    paths.push_back(readMacPath(element, home));
+  }
+  return paths;
+}
+
+Json writeProtectedPaths(const std::vector<std::string>& paths) {
+  return Json(paths);
+}
+
 std::vector<AlertAnswer> readAlertAnswers(const JsonValue& value) {
   std::vector<AlertAnswer> answers;
   for (const JsonValue& element : value.elements()) {

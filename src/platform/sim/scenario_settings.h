@@ -35,6 +35,9 @@ Json writeLaunchdJobs(const std::vector<LaunchdJob>& jobs);
 std::vector<LoginItemEntry> readLoginItems(const JsonValue& value, const std::string& home);
 Json writeLoginItems(const std::vector<LoginItemEntry>& items);
 
+std::vector<std::string> readProtectedPaths(const JsonValue& value, const std::string& home);
+Json writeProtectedPaths(const std::vector<std::string>& paths);
+
 std::vector<AlertAnswer> readAlertAnswers(const JsonValue& value);
 Json writeAlertAnswers(const std::vector<AlertAnswer>& answers);
 

@@ -35,10 +35,12 @@ std::optional<fs::path> movableItem(const MacRoot& root, const std::optional<std
 
 }  // namespace
 
-SimFileSystem::SimFileSystem(fs::path root, std::string userName, TrashObserver trashed)
+SimFileSystem::SimFileSystem(fs::path root, std::string userName, TrashObserver trashed,
+                             TrashGuard mayTrash)
     : root_(std::move(root)),
       home_("/Users/" + validUserName(std::move(userName))),
-      trashed_(std::move(trashed)) {}
+      trashed_(std::move(trashed)),
+      mayTrash_(std::move(mayTrash)) {}
 
 std::string SimFileSystem::homeDirectory() {
   return ensureDirectory(home_);
@@ -117,7 +119,7 @@ std::optional<std::string> SimFileSystem::trashItem(const std::string& path) {
   const auto item = normalizeMacPath(path);
   const auto host = movableItem(root_, item, FinalLink::keep);
   std::error_code error;
-  if (!host || !fs::exists(fs::symlink_status(*host, error))) {
+  if (!host || !fs::exists(fs::symlink_status(*host, error)) || (mayTrash_ && !mayTrash_(*item, *host))) {
     return std::nullopt;
   }
   const std::string trash = home_ + "/.Trash";

@@ -18,10 +18,16 @@ class SimFileSystem final : public FileSystem {
  public:
   // Told the normalised Mac path of each item moved to the Trash and where it landed.
   using TrashObserver = std::function<void(const std::string& from, const std::string& to)>;
+  // Asked before an item is moved to the Trash, with its normalised Mac path and where it lies on
+  // this machine (links on the way resolved): whether the program may move it. Without a guard
+  // every item may be moved.
+  using TrashGuard =
+      std::function<bool(const std::string& path, const std::filesystem::path& hostPath)>;
 
   // The home is "/Users/<userName>"; the user name must be one path component, or this throws
   // std::invalid_argument.
-  SimFileSystem(std::filesystem::path root, std::string userName, TrashObserver trashed = {});
+  SimFileSystem(std::filesystem::path root, std::string userName, TrashObserver trashed = {},
+                TrashGuard mayTrash = {});
 
   const MacRoot& root() const { return root_; }
 
@@ -47,6 +53,7 @@ class SimFileSystem final : public FileSystem {
   MacRoot root_;
   std::string home_;
   TrashObserver trashed_;
+  TrashGuard mayTrash_;
 };
 
 }  // namespace wrenfold::sim

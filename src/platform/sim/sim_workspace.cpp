@@ -184,6 +184,10 @@ std::int32_t SimWorkspace::currentProcessIdentifier() {
   return mac_->withWorld([](const World& world) { return world.programPid; });
 }
 
+std::uint32_t SimWorkspace::currentUserIdentifier() {
+  return mac_->withWorld([](const World& world) { return world.userId; });
+}
+
 void SimWorkspace::setActivationPolicy(ActivationPolicy policy) {
   const double at = now();
   mac_->withWorld([&](World& world) {

@@ -39,6 +39,7 @@ class SimWorkspace final : public Workspace {
   void activateFileViewerSelecting(const std::vector<std::string>& paths) override;
 
   std::int32_t currentProcessIdentifier() override;
+  std::uint32_t currentUserIdentifier() override;
   void setActivationPolicy(ActivationPolicy policy) override;
 
  private:

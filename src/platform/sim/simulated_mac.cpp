@@ -1,9 +1,14 @@
 #include "platform/sim/simulated_mac.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace wrenfold::sim {
 namespace {
+
+bool isSameOrInside(const std::filesystem::path& path, const std::filesystem::path& place) {
+  return std::mismatch(place.begin(), place.end(), path.begin(), path.end()).first == place.end();
+}
 
 TimeServices complete(TimeServices time) {
   if (!time.mainQueue || !time.background || !time.clock) {
@@ -17,9 +22,24 @@ TimeServices complete(TimeServices time) {
 SimulatedMac::SimulatedMac(std::filesystem::path root, World world, TimeServices time)
     : world_(std::move(world)),
       time_(complete(std::move(time))),
-      files_(std::move(root), world_.userName, [this](const std::string& from, const std::string& to) {
-        record("trash", {from, to});
-      }) {}
+      files_(
+          std::move(root), world_.userName,
+          [this](const std::string& from, const std::string& to) { record("trash", {from, to}); },
+          [this](const std::string& path, const std::filesystem::path& hostPath) {
+            return mayTrash(path, hostPath);
+          }) {}
+
+bool SimulatedMac::mayTrash(const std::string& path, const std::filesystem::path& hostPath) {
+  const auto protectedPaths = withWorld([](const World& world) { return world.protectedPaths; });
+  const bool refused = std::ranges::any_of(protectedPaths, [&](const std::string& place) {
+    const auto hostPlace = files_.root().toHost(place);
+    return hostPlace && isSameOrInside(hostPath, *hostPlace);
+  });
+  if (refused) {
+    record("trash-refused", {path});
+  }
+  return !refused;
+}
 
 void SimulatedMac::record(std::string kind, std::vector<std::string> detail) {
   const double now = time_.clock->now().count();

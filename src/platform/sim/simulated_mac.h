@@ -45,6 +45,9 @@ class SimulatedMac {
   StatusItemActions& statusItemActions() { return statusItemActions_; }
 
  private:
+  // The Trash takes nothing inside the world's protected paths; a refusal is logged.
+  bool mayTrash(const std::string& path, const std::filesystem::path& hostPath);
+
   std::mutex mutex_;
   World world_;
   TimeServices time_;

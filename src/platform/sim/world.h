@@ -213,6 +213,9 @@ struct World {
 
   std::vector<LaunchdJob> launchdJobs;
   std::vector<LoginItemEntry> loginItems;
+  // Places the program may not move to the Trash, each with everything inside it: on a Mac, an
+  // application bundle it lacks the permission to change, or a folder another user owns.
+  std::vector<std::string> protectedPaths;
   LoginItemStatus programLoginItem = LoginItemStatus::notRegistered;
   std::vector<AlertAnswer> alertAnswers;
 
