@@ -215,6 +215,7 @@ void readApplications(const JsonValue& value, const std::string& home, World& wo
     givenPids.push_back(pid ? std::optional(pids.claim(*pid)) : std::nullopt);
     process.app = readProcessApp(entry.require("app"), home, world);
     entry.read("isActive", process.isActive);
+    if (const auto host = entry.find("hostProcessId")) process.hostProcessId = host->integer<std::int64_t>();
     entry.finish();
     world.applications.push_back(std::move(process));
   }
@@ -229,9 +230,11 @@ void readApplications(const JsonValue& value, const std::string& home, World& wo
 Json writeApplications(const World& world) {
   Json applications = Json::array();
   for (const SimApplication& process : world.applications) {
-    applications.push_back(Json{{"pid", process.pid},
-                                {"isActive", process.isActive},
-                                {"app", writeAppDefinition(process.app)}});
+    Json entry{{"pid", process.pid},
+               {"isActive", process.isActive},
+               {"app", writeAppDefinition(process.app)}};
+    if (process.hostProcessId) entry["hostProcessId"] = *process.hostProcessId;
+    applications.push_back(std::move(entry));
   }
   return applications;
 }

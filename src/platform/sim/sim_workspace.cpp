@@ -8,6 +8,7 @@
 #include "platform/sim/ascii_text.h"
 #include "platform/sim/file_url.h"
 #include "platform/sim/mac_root.h"
+#include "platform/sim/program_instances.h"
 #include "platform/sim/world_events.h"
 
 namespace wrenfold::sim {
@@ -124,8 +125,10 @@ bool SimWorkspace::terminate(std::int32_t pid) {
 
 bool SimWorkspace::forceTerminate(std::int32_t pid) {
   const double at = now();
-  return mac_->withWorld(
-      [&](World& world) { return endApplication(world, pid, /*force=*/true, at); });
+  return mac_->withWorld([&](World& world) {
+    if (const SimApplication* process = findProcess(world, pid)) endHostProcessOf(*process);
+    return endApplication(world, pid, /*force=*/true, at);
+  });
 }
 
 bool SimWorkspace::activate(std::int32_t pid, unsigned options) {

@@ -142,6 +142,9 @@ struct SimApplication {
   std::int32_t pid = 0;
   AppDefinition app;
   bool isActive = false;
+  // An instance of this program that the application runs on this machine: the real process
+  // behind it, so that a later instance can tell whether it still runs and end it.
+  std::optional<std::int64_t> hostProcessId;
   friend bool operator==(const SimApplication&, const SimApplication&) = default;
 };
 
