@@ -5,10 +5,13 @@
 deps:
 	scripts/install-deps
 
+# With ARGS, the command line; without, the windows, or their pictures when there is no display.
 run: deps
 	cmake --preset release
 	cmake --build --preset release --target wrenfold
-	build/release/src/app/wrenfold $(ARGS)
+	@if [ -n "$(ARGS)" ]; then build/release/src/app/wrenfold $(ARGS); \
+	elif [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then build/release/src/app/wrenfold; \
+	else build/release/src/app/wrenfold screenshot build/screenshots; fi
 
 test: deps
 	cmake --preset debug

@@ -9,6 +9,7 @@
 #include "app/item_json.h"
 #include "app/text_columns.h"
 #include "model/item_labels.h"
+#include "store/counts_line.h"
 
 namespace wrenfold {
 namespace {

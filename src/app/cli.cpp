@@ -19,17 +19,7 @@
 namespace wrenfold {
 namespace {
 
-struct CommandSpec {
-  std::string_view name;  // one word, or a command and its subcommand ("world reset")
-  std::string_view synopsis;
-  std::size_t maxPositional;
-  std::set<std::string> flags;  // beyond "--json", which every command takes
-  int (*run)(CliSession&);
-  std::set<std::string> options = {};  // those that take a value ("--scenario FILE")
-  std::size_t minPositional = 0;
-};
-
-const std::vector<CommandSpec>& commandTable() {
+const std::vector<CommandSpec>& builtInCommands() {
   static const std::vector<CommandSpec> table = {
       {"presets", "presets                 list every preset, marking the active one and favourites",
        0, {}, runPresetsCommand},
@@ -79,40 +69,42 @@ const std::vector<CommandSpec>& commandTable() {
   return table;
 }
 
-std::set<std::string> valueOptions() {
+using CommandTable = std::vector<CommandSpec>;
+
+std::set<std::string> valueOptions(const CommandTable& table) {
   std::set<std::string> options;
-  for (const CommandSpec& spec : commandTable()) options.insert(spec.options.begin(), spec.options.end());
+  for (const CommandSpec& spec : table) options.insert(spec.options.begin(), spec.options.end());
   return options;
 }
 
-const CommandSpec* findSpec(std::string_view name) {
-  auto spec = std::ranges::find(commandTable(), name, &CommandSpec::name);
-  return spec == commandTable().end() ? nullptr : &*spec;
+const CommandSpec* findSpec(const CommandTable& table, std::string_view name) {
+  auto spec = std::ranges::find(table, name, &CommandSpec::name);
+  return spec == table.end() ? nullptr : &*spec;
 }
 
 // A command of two words ("world reset") wins over its first word with an argument.
-const CommandSpec* findCommand(CommandLine& line) {
+const CommandSpec* findCommand(const CommandTable& table, CommandLine& line) {
   if (!line.positional.empty()) {
     const std::string twoWords = line.command + " " + line.positional.front();
-    if (const CommandSpec* spec = findSpec(twoWords)) {
+    if (const CommandSpec* spec = findSpec(table, twoWords)) {
       line.command = twoWords;
       line.positional.erase(line.positional.begin());
       return spec;
     }
   }
-  return findSpec(line.command);
+  return findSpec(table, line.command);
 }
 
-void printUsage(std::ostream& stream) {
+void printUsage(std::ostream& stream, const CommandTable& table) {
   stream << "usage: wrenfold COMMAND [ARGUMENTS] [--json]\nCommands:\n";
-  for (const CommandSpec& spec : commandTable()) stream << "  " << spec.synopsis << '\n';
+  for (const CommandSpec& spec : table) stream << "  " << spec.synopsis << '\n';
   stream << "ITEM is an item's key or an unambiguous part of its label (see status).\n"
-            "Every command accepts --json and then prints one JSON document.\n";
+            "Every command accepts --json and then prints one JSON document.\n"
+            "Exit status: 0 done, 1 the operation could not be done, 2 bad usage.\n";
 }
 
 int usageError(CliContext& context, const std::string& message) {
-  context.err << "wrenfold: " << message << '\n';
-  printUsage(context.err);
+  context.err << "wrenfold: " << message << " (wrenfold help lists the commands)\n";
   return kExitUsage;
 }
 
@@ -133,13 +125,16 @@ std::optional<std::string> firstUnexpectedWord(const CommandSpec& spec, const Co
 
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& words, CliContext& context) {
-  CommandLine line = parseCommandLine(words, valueOptions());
+int runCommandLine(const std::vector<std::string>& words, CliContext& context,
+                   const std::vector<CommandSpec>& moreCommands) {
+  CommandTable table = builtInCommands();
+  table.insert(table.end(), moreCommands.begin(), moreCommands.end());
+  CommandLine line = parseCommandLine(words, valueOptions(table));
   if (line.command.empty() || line.command == "help" || line.has("--help")) {
-    printUsage(context.out);
+    printUsage(context.out, table);
     return 0;
   }
-  const CommandSpec* spec = findCommand(line);
+  const CommandSpec* spec = findCommand(table, line);
   if (spec == nullptr) return usageError(context, "unknown command '" + line.command + "'");
   if (line.problem) return usageError(context, *line.problem);
   if (auto problem = firstUnexpectedWord(*spec, line)) return usageError(context, *problem);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wrenfold {
@@ -16,8 +19,23 @@ struct CliContext {
   std::ostream& err;
 };
 
-// Runs one command; returns the process exit status.
-int runCommandLine(const std::vector<std::string>& words, CliContext& context);
+class CliSession;
+
+// One command of the command line: its words, its one-line help, and what it accepts.
+struct CommandSpec {
+  std::string_view name;  // one word, or a command and its subcommand ("world reset")
+  std::string_view synopsis;
+  std::size_t maxPositional;
+  std::set<std::string> flags;  // beyond "--json", which every command takes
+  int (*run)(CliSession&);
+  std::set<std::string> options = {};  // those that take a value ("--scenario FILE")
+  std::size_t minPositional = 0;
+};
+
+// Runs one command; returns the process exit status. `moreCommands` come from layers above the
+// command line's own, such as the ones that draw windows.
+int runCommandLine(const std::vector<std::string>& words, CliContext& context,
+                   const std::vector<CommandSpec>& moreCommands = {});
 
 // $WRENFOLD_DATA_DIR, or ~/.local/share/wrenfold.
 std::string defaultDataDirectory();

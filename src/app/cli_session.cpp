@@ -4,6 +4,7 @@
 
 #include "app/unapplied_moves_file.h"
 #include "platform/sim/menu_bar_layout.h"
+#include "platform/sim/program_instances.h"
 #include "platform/sim/simulated_platform.h"
 #include "platform/sim/virtual_time.h"
 #include "platform/sim/world_state_file.h"
@@ -43,16 +44,37 @@ sim::SimulatedMac& CliSession::mac() {
 
 WrenfoldStore& CliSession::store() {
   if (!program_.store) {
+    if (auto running = mac().withWorld(sim::runningApplicationInstance)) {
+      throw CliFailure("Wrenfold is running on this data directory (process " +
+                       std::to_string(*running) +
+                       "); quit it first, or give the command line another WRENFOLD_DATA_DIR");
+    }
     mac().withWorld([](sim::World& world) {
       // The instance the previous command left running hands over to this one, as an older
       // instance does to a trusted newer one: its items leave the menu bar.
       sim::removeStatusItemsOf(world, world.programPid);
     });
-    program_ = launchProgram(sim::makeSimulatedPlatform(simulation_->mac), [](MouseButton) {});
+    program_ = launchProgram(platform(), [](MouseButton) {});
+    scheduleRescan(platform_, program_.store);
     program_.store->carryOverUnappliedMoves(readUnappliedMoves(context_.dataDirectory));
     settle();
   }
   return *program_.store;
+}
+
+std::shared_ptr<WrenfoldStore> CliSession::sharedStore() {
+  store();
+  return program_.store;
+}
+
+const Platform& CliSession::platform() {
+  if (!platform_.mainQueue) platform_ = sim::makeSimulatedPlatform(sharedMac());
+  return platform_;
+}
+
+std::shared_ptr<sim::SimulatedMac> CliSession::sharedMac() {
+  mac();
+  return simulation_->mac;
 }
 
 void CliSession::settle() {
@@ -67,6 +89,7 @@ std::optional<std::string> CliSession::resetWorld(std::string_view scenarioText,
     return opening.error;
   }
   program_ = {};
+  platform_ = {};
   start(std::move(*opening.world));
   if (!writeUnappliedMoves(context_.dataDirectory, {})) {
     return "cannot forget the unapplied moves in " + context_.dataDirectory;

@@ -40,6 +40,10 @@ class CliSession {
   // The program running on that Mac, launched as the application launches it and settled:
   // its start-up scans have run.
   WrenfoldStore& store();
+  std::shared_ptr<WrenfoldStore> sharedStore();
+  // The services the program runs on, and the Mac behind them, for views drawn from both.
+  const Platform& platform();
+  std::shared_ptr<sim::SimulatedMac> sharedMac();
   // Runs the work the command left scheduled (delayed rescans, an apply's steps) to its end.
   void settle();
 
@@ -59,6 +63,7 @@ class CliSession {
   CliContext& context_;
   CommandLine line_;
   std::unique_ptr<Simulation> simulation_;
+  Platform platform_;
   LaunchedProgram program_;
 };
 

@@ -14,7 +14,4 @@ nlohmann::json itemToJson(const WrenfoldStore& store, const MenuBarItemRecord& i
 // The slot of an item on the bar, counting from 1 at the right; 0 when it is not on the bar.
 int slotOnBar(const WrenfoldStore& store, const MenuBarItemRecord& item);
 
-// "12 on menu bar · 3 hidden · 2 behind notch", as the studio's header says it.
-std::string countsLine(const WrenfoldStore& store);
-
 }  // namespace wrenfold

@@ -53,14 +53,16 @@ LaunchedProgram launchProgram(const Platform& platform,
   std::shared_ptr<StatusItem> spacer = createSpacer(*platform.statusBar);
   program.store = WrenfoldStore::create(platform);
   program.store->adoptSpacerStatusItem(std::move(spacer));
-  std::weak_ptr<WrenfoldStore> weakStore = program.store;
-  platform.mainQueue->post([weakStore] {
-    if (auto store = weakStore.lock()) {
-      store->scanMenuBar(false);
-      store->refreshAddableCandidates();
+  return program;
+}
+
+void scheduleRescan(const Platform& platform, const std::shared_ptr<WrenfoldStore>& store) {
+  platform.mainQueue->post([weakStore = std::weak_ptr<WrenfoldStore>(store)] {
+    if (auto live = weakStore.lock()) {
+      live->scanMenuBar(false);
+      live->refreshAddableCandidates();
     }
   });
-  return program;
 }
 
 }  // namespace wrenfold

@@ -19,8 +19,12 @@ struct LaunchedProgram {
 
 // Starts the program on a Mac the way the application does, windows aside: accessory policy,
 // the status-item positions written at every launch, the program's own item and the spacer in
-// the menu bar, then the store with its start-up scans and a first rescan.
+// the menu bar, then the store with its start-up scans.
 LaunchedProgram launchProgram(const Platform& platform,
                               std::function<void(MouseButton)> statusItemClicked);
+
+// A rescan and a refresh of the addable candidates, posted to the main queue; nothing happens
+// when the store is gone by then.
+void scheduleRescan(const Platform& platform, const std::shared_ptr<WrenfoldStore>& store);
 
 }  // namespace wrenfold

@@ -12,6 +12,7 @@ namespace wrenfold {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
 using nlohmann::json;
 using testing::RunResult;
 
@@ -63,7 +64,7 @@ TEST_F(CommandLineTest, ConfigReadsWhatIsOnDisk) {
   EXPECT_THAT(result.out, HasSubstr("Hidden keys (1): com.apple.controlcenter::Battery"));
 }
 
-TEST_F(CommandLineTest, MistakesExitTwoWithTheUsageOnStandardError) {
+TEST_F(CommandLineTest, MistakesExitTwoWithAOneLineReason) {
   const std::vector<std::vector<std::string>> mistakes = {
       {"bogus"},          {"presets", "extra"},          {"config", "--frobnicate"},
       {"world", "extra"}, {"world", "reset", "--scenario"}, {"world", "--scenario", "a.json"}};
@@ -72,7 +73,7 @@ TEST_F(CommandLineTest, MistakesExitTwoWithTheUsageOnStandardError) {
     RunResult result = run(arguments);
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_THAT(result.err, HasSubstr("usage: wrenfold"));
+    EXPECT_THAT(result.err, MatchesRegex("wrenfold: [^\n]+ \\(wrenfold help lists the commands\\)\n"));
   }
 }
 

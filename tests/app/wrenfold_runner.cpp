@@ -26,30 +26,42 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 
 }  // namespace
 
-RunResult WrenfoldRunner::run(const std::vector<std::string>& arguments) {
+pid_t WrenfoldRunner::spawn(const std::vector<std::string>& arguments,
+                            const std::vector<std::string>& environment,
+                            const std::filesystem::path& out, const std::filesystem::path& err) {
   std::vector<std::string> argv{WRENFOLD_EXECUTABLE};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> environment{"WRENFOLD_DATA_DIR=" + dataDir_.path().string()};
+  std::vector<std::string> variables = environment;
+  variables.push_back("WRENFOLD_DATA_DIR=" + dataDir_.path().string());
   for (char** variable = environ; *variable != nullptr; ++variable) {
     if (!std::string_view(*variable).starts_with("WRENFOLD_DATA_DIR="))
-      environment.emplace_back(*variable);
+      variables.emplace_back(*variable);
   }
-  const std::filesystem::path out = outputDir_.path() / "out";
-  const std::filesystem::path err = outputDir_.path() / "err";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
-  RunResult result;
   pid_t pid = 0;
   auto argvPointers = pointersTo(argv);
-  auto environmentPointers = pointersTo(environment);
+  auto environmentPointers = pointersTo(variables);
   const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argvPointers.data(),
                                   environmentPointers.data());
   posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? pid : -1;
+}
+
+pid_t WrenfoldRunner::start(const std::vector<std::string>& arguments,
+                            const std::vector<std::string>& environment) {
+  return spawn(arguments, environment, "/dev/null", "/dev/null");
+}
+
+RunResult WrenfoldRunner::run(const std::vector<std::string>& arguments) {
+  const std::filesystem::path out = outputDir_.path() / "out";
+  const std::filesystem::path err = outputDir_.path() / "err";
+  RunResult result;
+  const pid_t pid = spawn(arguments, {}, out, err);
   int status = 0;
-  if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
     result.exitStatus = WEXITSTATUS(status);
   }
   result.out = readWhole(out);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,9 +21,17 @@ struct RunResult {
 class WrenfoldRunner {
  public:
   RunResult run(const std::vector<std::string>& arguments);
+  // Starts the executable without waiting, with `environment` ("NAME=value") added to ours.
+  // Its output is dropped. The process id, or -1 when it could not start.
+  pid_t start(const std::vector<std::string>& arguments,
+              const std::vector<std::string>& environment = {});
   const std::filesystem::path& dataDirectory() const { return dataDir_.path(); }
 
  private:
+  pid_t spawn(const std::vector<std::string>& arguments,
+              const std::vector<std::string>& environment, const std::filesystem::path& out,
+              const std::filesystem::path& err);
+
   TempDir dataDir_;
   TempDir outputDir_;
 };

@@ -1,0 +1,108 @@
+#include "app/app_delegate.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <algorithm>
+
+#include "app/quick_menu.h"
+#include "app/single_instance.h"
+
+namespace wrenfold {
+namespace {
+
+constexpr char kOpenWindowArgument[] = "--open-window";
+
+}  // namespace
+
+WrenfoldAppDelegate::WrenfoldAppDelegate(Platform platform, std::vector<std::string> arguments,
+                                         Hooks hooks)
+    : platform_(std::move(platform)), arguments_(std::move(arguments)), hooks_(std::move(hooks)) {}
+
+WrenfoldAppDelegate::~WrenfoldAppDelegate() = default;
+
+bool WrenfoldAppDelegate::applicationDidFinishLaunching() {
+  if (settleSingleInstance(platform_) == InstanceOutcome::handedOver) return false;
+  platform_.notifications->observe(kActivateWindowNotification, [this] { showStudioWindow(true); });
+  program_ = launchProgram(platform_, [this](MouseButton button) { statusItemClicked(button); });
+  if (std::ranges::find(arguments_, kOpenWindowArgument) != arguments_.end()) {
+    bringStudioWindowToFront();
+  } else {
+    scheduleRescan(platform_, program_.store);
+  }
+  return true;
+}
+
+StudioWindow& WrenfoldAppDelegate::ensureStudioWindow() {
+  if (!studioWindow_) {
+    studioWindow_ = std::make_unique<StudioWindow>(program_.store, [this] {
+      platform_.workspace->setActivationPolicy(ActivationPolicy::accessory);
+    });
+  }
+  return *studioWindow_;
+}
+
+void WrenfoldAppDelegate::bringStudioWindowToFront() {
+  StudioWindow& window = ensureStudioWindow();
+  platform_.workspace->setActivationPolicy(ActivationPolicy::regular);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+void WrenfoldAppDelegate::showStudioWindow(bool rescan) {
+  bringStudioWindowToFront();
+  if (rescan) scheduleRescan(platform_, program_.store);
+}
+
+void WrenfoldAppDelegate::statusItemClicked(MouseButton button) {
+  if (button == MouseButton::right) {
+    std::unique_ptr<QMenu> menu = buildQuickMenu();
+    menu->exec(hooks_.quickMenuPosition ? hooks_.quickMenuPosition() : QCursor::pos());
+    return;
+  }
+  StudioWindow& window = ensureStudioWindow();
+  if (window.isVisible() && window.isActiveWindow()) {
+    window.hide();
+    return;
+  }
+  showStudioWindow(true);
+}
+
+std::unique_ptr<QMenu> WrenfoldAppDelegate::buildQuickMenu() {
+  auto menu = std::make_unique<QMenu>();
+  for (const QuickMenuEntry& entry : quickMenuEntries(*program_.store)) {
+    const QString title = QString::fromStdString(entry.title);
+    switch (entry.kind) {
+      case QuickMenuEntry::Kind::openStudio:
+        menu->addAction(title, [this] { showStudioWindow(true); });
+        break;
+      case QuickMenuEntry::Kind::toggleFloatingBar: {
+        QAction* toggle = menu->addAction(title, [this] { hooks_.toggleFloatingBar(); });
+        toggle->setEnabled(static_cast<bool>(hooks_.toggleFloatingBar));
+        break;
+      }
+      case QuickMenuEntry::Kind::separator:
+        menu->addSeparator();
+        break;
+      case QuickMenuEntry::Kind::heading:
+        menu->addAction(title)->setEnabled(false);
+        break;
+      case QuickMenuEntry::Kind::preset: {
+        QAction* preset = menu->addAction(title, [this, id = entry.presetId] {
+          applyPresetFromMenu(*program_.store, id);
+        });
+        preset->setCheckable(entry.checked);
+        preset->setChecked(entry.checked);
+        break;
+      }
+      case QuickMenuEntry::Kind::quit:
+        menu->addAction(title, QKeySequence(QString::fromStdString(entry.keyEquivalent)),
+                        [] { QApplication::quit(); });
+        break;
+    }
+  }
+  return menu;
+}
+
+}  // namespace wrenfold

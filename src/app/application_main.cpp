@@ -1,0 +1,83 @@
+#include "app/application_main.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <iostream>
+#include <memory>
+
+#include "app/app_delegate.h"
+#include "app/desktop_menu_bar_view.h"
+#include "app/qt_runtime.h"
+#include "platform/host/host_alerts.h"
+#include "platform/host/host_network.h"
+#include "platform/host/host_time_services.h"
+#include "platform/host/instance_channel.h"
+#include "platform/sim/program_instances.h"
+#include "platform/sim/simulated_platform.h"
+#include "platform/sim/world_state_file.h"
+
+namespace wrenfold {
+namespace {
+
+constexpr int kWorldSaveIntervalMs = 1000;
+constexpr char kDesktopWindowTitle[] = "Simulated Mac · Menu Bar";
+
+// The Mac's services, except what this machine does for real: alerts on its display, its
+// network, and the channel between copies of the program.
+Platform applicationPlatform(const std::shared_ptr<sim::SimulatedMac>& mac,
+                             const std::string& dataDirectory) {
+  Platform platform = sim::makeSimulatedPlatform(mac);
+  platform.userInterface = std::make_shared<host::HostAlerts>(platform.userInterface);
+  platform.network = std::make_shared<host::HostNetwork>();
+  platform.notifications = std::make_shared<host::InstanceChannel>(dataDirectory);
+  return platform;
+}
+
+void saveWorld(sim::SimulatedMac& mac, const std::string& dataDirectory) {
+  const sim::World world = mac.withWorld([](const sim::World& now) { return now; });
+  if (!sim::savePersistedWorld(dataDirectory, world)) {
+    std::cerr << "wrenfold: cannot save the simulated Mac in " << dataDirectory << '\n';
+  }
+}
+
+}  // namespace
+
+int runApplication(int argc, char** argv, const std::string& dataDirectory) {
+  if (!hasDisplay() && std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    std::cerr << "wrenfold: no display to show the windows on; 'wrenfold screenshot DIR' draws "
+                 "them to files, and 'wrenfold help' lists the commands\n";
+    return 1;
+  }
+  dropHeadlessNoise();
+  QApplication application(argc, argv);
+  sim::WorldOpening opening = sim::openPersistedWorld(dataDirectory);
+  if (!opening.world) {
+    std::cerr << "wrenfold: " << opening.error
+              << "\n(wrenfold world reset starts the simulated Mac afresh)\n";
+    return 1;
+  }
+  auto mac = std::make_shared<sim::SimulatedMac>(dataDirectory, std::move(*opening.world),
+                                                 host::hostTimeServices());
+  mac->withWorld([now = mac->time().clock->now().count()](sim::World& world) {
+    sim::startProgramInstance(world, ::getpid(), now);
+  });
+  const Platform platform = applicationPlatform(mac, dataDirectory);
+
+  DesktopMenuBarView desktop(mac, platform);
+  desktop.setWindowTitle(QString::fromUtf8(kDesktopWindowTitle));
+  WrenfoldAppDelegate delegate(platform, std::vector<std::string>(argv, argv + argc),
+                               {.quickMenuPosition = [&desktop] { return desktop.ownItemMenuPosition(); }});
+  if (!delegate.applicationDidFinishLaunching()) return 0;
+  desktop.show();
+
+  QTimer saving;
+  QObject::connect(&saving, &QTimer::timeout, [&] { saveWorld(*mac, dataDirectory); });
+  saving.start(kWorldSaveIntervalMs);
+  QObject::connect(&application, &QApplication::aboutToQuit, [&] { saveWorld(*mac, dataDirectory); });
+  return QApplication::exec();
+}
+
+}  // namespace wrenfold

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace wrenfold {
+
+// Whether this machine offers a display for windows (an X11 or Wayland session).
+bool hasDisplay();
+
+// Draws windows without a display when none is available and the user chose no Qt platform.
+void useOffscreenWithoutDisplay();
+
+// Qt's offscreen platform reports every window feature it lacks, and Qt the missing runtime
+// directory of a session without a desktop: neither concerns a user. Exactly those messages
+// are dropped; every other one is printed as before.
+void dropHeadlessNoise();
+
+}  // namespace wrenfold

@@ -1,0 +1,139 @@
+#include "app/app_delegate.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "app/desktop_menu_bar_view.h"
+#include "app/quick_menu.h"
+#include "support/simulated_mac_fixture.h"
+
+namespace wrenfold {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr char kOwnPosition[] = "NSStatusItem Preferred Position WrenfoldStatusItem";
+constexpr char kSpacerPosition[] = "NSStatusItem Preferred Position WrenfoldHiddenSpacerItem";
+
+// The shell on the default laptop in virtual time; its windows are drawn offscreen.
+class AppDelegateTest : public testing::SimulatedMacFixture {
+ protected:
+  void SetUp() override { startMac(); }
+  void TearDown() override {
+    delegate_.reset();
+    time_->runUntilIdle();
+  }
+
+  WrenfoldAppDelegate& launch(std::vector<std::string> arguments = {"wrenfold"}) {
+    delegate_ = std::make_unique<WrenfoldAppDelegate>(platform_, std::move(arguments),
+                                                       WrenfoldAppDelegate::Hooks{});
+    EXPECT_TRUE(delegate_->applicationDidFinishLaunching());
+    time_->runUntilIdle();
+    return *delegate_;
+  }
+
+  std::optional<ActivationPolicy> policy() {
+    return world([](const sim::World& w) { return w.activationPolicy; });
+  }
+  // Counts the scans the store publishes from now on.
+  void countScans(WrenfoldStore& store) {
+    store.subscribe([this](const StoreChanges& changes) {
+      if (changes.contains(StoreField::items)) ++scans_;
+    });
+  }
+
+  std::unique_ptr<WrenfoldAppDelegate> delegate_;
+  int scans_ = 0;
+};
+
+TEST_F(AppDelegateTest, TheQuickMenuListsEveryPresetAndChecksOnlyTheActiveOne) {
+  WrenfoldAppDelegate& delegate = launch();
+  std::unique_ptr<QMenu> menu = delegate.buildQuickMenu();
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 4 + 8 + 2);
+  EXPECT_EQ(actions[0]->text(), "Open Wrenfold Studio Window");
+  EXPECT_FALSE(actions[1]->isEnabled());  // no floating bar in this shell
+  EXPECT_TRUE(actions[2]->isSeparator());
+  EXPECT_EQ(actions[3]->text(), "Menu Bar Tern Presets");
+  EXPECT_FALSE(actions[3]->isEnabled());
+  EXPECT_EQ(actions.back()->text(), "Quit Wrenfold");
+  EXPECT_EQ(actions.back()->shortcut(), QKeySequence("q"));
+
+  std::vector<std::string> checked;
+  for (QAction* action : actions) {
+    if (action->isChecked()) checked.push_back(action->text().toStdString());
+  }
+  EXPECT_THAT(checked, ElementsAre(delegate.store()->activePreset().name));
+
+  actions[4 + 3]->trigger();
+  EXPECT_EQ(delegate.store()->activePreset().name, actions[4 + 3]->text().toStdString());
+}
+
+TEST_F(AppDelegateTest, ACustomPresetSharingABuiltInIdIsListedTwiceAndSelectsTheBuiltIn) {
+  platform_.files->createDirectories("/Users/ivarrow/.config/wrenfold");
+  platform_.files->writeFileAtomically(
+      "/Users/ivarrow/.config/wrenfold/config.json",
+      R"({"schemaVersion":4,"customPresets":[{"id":"teaching-clean","name":"My Lecture"}]})");
+  WrenfoldStore& store = *launch().store();
+  const std::vector<QuickMenuEntry> entries = quickMenuEntries(store);
+  EXPECT_EQ(std::ranges::count(entries, std::string("teaching-clean"), &QuickMenuEntry::presetId),
+            2);
+
+  applyPresetFromMenu(store, "teaching-clean");
+  EXPECT_EQ(store.activePreset().name, "Teaching & Screen-Share (Clean Bar)");
+  applyPresetFromMenu(store, "no-such-preset");
+  EXPECT_EQ(store.config().activePresetId, "teaching-clean");
+}
+
+TEST_F(AppDelegateTest, LeftClicksShowAndHideTheOneStudioWindowAndClosingOnlyHidesIt) {
+  WrenfoldAppDelegate& delegate = launch();
+  EXPECT_EQ(delegate.studioWindow(), nullptr);
+  EXPECT_EQ(policy(), ActivationPolicy::accessory);
+
+  countScans(*delegate.store());
+  delegate.statusItemClicked(MouseButton::left);
+  time_->runUntilIdle();
+  StudioWindow* window = delegate.studioWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), "Wrenfold · Menu Bar Organizer & Preset Manager");
+  EXPECT_EQ(window->size(), QSize(1240, 780));
+  EXPECT_EQ(policy(), ActivationPolicy::regular);
+  EXPECT_EQ(scans_, 1);
+
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  delegate.statusItemClicked(MouseButton::left);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(policy(), ActivationPolicy::regular);
+  delegate.statusItemClicked(MouseButton::left);
+  EXPECT_TRUE(window->isVisible());
+
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(delegate.studioWindow(), window);
+  EXPECT_EQ(policy(), ActivationPolicy::accessory);
+}
+
+TEST_F(AppDelegateTest, OpenWindowArgumentShowsTheStudioAtLaunch) {
+  WrenfoldAppDelegate& delegate = launch({"wrenfold", "--open-window"});
+  ASSERT_NE(delegate.studioWindow(), nullptr);
+  EXPECT_TRUE(delegate.studioWindow()->isVisible());
+  EXPECT_EQ(policy(), ActivationPolicy::regular);
+}
+
+TEST_F(AppDelegateTest, EveryLaunchPutsTheOwnItemBackButKeepsTheSpacersPlace) {
+  platform_.preferences->setDouble(kOwnPosition, 300.0);
+  platform_.preferences->setDouble(kSpacerPosition, 480.0);
+  launch();
+  EXPECT_EQ(platform_.preferences->object(kOwnPosition), std::optional<PreferenceValue>(75.0));
+  EXPECT_EQ(platform_.preferences->object(kSpacerPosition), std::optional<PreferenceValue>(480.0));
+}
+
+}  // namespace
+}  // namespace wrenfold

@@ -1,0 +1,112 @@
+#include "app/desktop_menu_bar_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "app/app_delegate.h"
+#include "platform/sim/menu_bar_layout.h"
+#include "support/simulated_mac_fixture.h"
+
+namespace wrenfold {
+namespace {
+
+// The desktop window over the default laptop, with the shell running on it in virtual time.
+class DesktopMenuBarViewTest : public testing::SimulatedMacFixture {
+ protected:
+  void SetUp() override {
+    startMac();
+    view_ = std::make_unique<DesktopMenuBarView>(mac_, platform_);
+    delegate_ = std::make_unique<WrenfoldAppDelegate>(
+        platform_, std::vector<std::string>{"wrenfold"},
+        WrenfoldAppDelegate::Hooks{.quickMenuPosition = [this] { return view_->ownItemMenuPosition(); }});
+    ASSERT_TRUE(delegate_->applicationDidFinishLaunching());
+    time_->runUntilIdle();
+    view_->show();
+  }
+  void TearDown() override {
+    delegate_.reset();
+    time_->runUntilIdle();
+  }
+
+  sim::SimStatusItem itemTitled(const std::string& title) {
+    return world([&](const sim::World& w) {
+      return *std::ranges::find_if(w.statusItems, [&](const sim::SimStatusItem& item) {
+        return item.spec.windowTitle == title;
+      });
+    });
+  }
+  QPoint middleOf(const sim::SimStatusItem& item) {
+    return QPoint(static_cast<int>(item.x + sim::statusItemWidth(item) / 2), 14);
+  }
+
+  std::unique_ptr<DesktopMenuBarView> view_;
+  std::unique_ptr<WrenfoldAppDelegate> delegate_;
+};
+
+TEST_F(DesktopMenuBarViewTest, ACommandDragByHandMovesTheIconAndTheNextScanSeesIt) {
+  const sim::SimStatusItem sound = itemTitled("Sound");
+  const sim::SimStatusItem battery = itemTitled("Battery");
+  ASSERT_LT(sound.x, battery.x);
+  QTest::mousePress(view_.get(), Qt::LeftButton, Qt::ControlModifier, middleOf(sound));
+  QTest::mouseMove(view_.get(), middleOf(battery) + QPoint(10, 0));
+  QTest::mouseRelease(view_.get(), Qt::LeftButton, Qt::ControlModifier,
+                      middleOf(battery) + QPoint(10, 0));
+  EXPECT_GT(itemTitled("Sound").x, itemTitled("Battery").x);
+
+  delegate_->store()->scanMenuBar(false);
+  const auto& order = delegate_->store()->liveRightToLeftIds();
+  const auto position = [&](const std::string& id) { return std::ranges::find(order, id) - order.begin(); };
+  EXPECT_LT(position("com.apple.controlcenter::Sound"), position("com.apple.controlcenter::Battery"));
+}
+
+TEST_F(DesktopMenuBarViewTest, APlainDragMovesNothing) {
+  const double soundX = itemTitled("Sound").x;
+  QTest::mousePress(view_.get(), Qt::LeftButton, Qt::NoModifier, middleOf(itemTitled("Sound")));
+  QTest::mouseRelease(view_.get(), Qt::LeftButton, Qt::NoModifier, QPoint(1300, 14));
+  EXPECT_EQ(itemTitled("Sound").x, soundX);
+}
+
+TEST_F(DesktopMenuBarViewTest, ClickingTheProgramsItemOpensTheStudioOrTheQuickMenu) {
+  const QPoint ownItem = middleOf(itemTitled("WrenfoldStatusItem"));
+  QTest::mouseClick(view_.get(), Qt::LeftButton, Qt::NoModifier, ownItem);
+  time_->runUntilIdle();
+  ASSERT_NE(delegate_->studioWindow(), nullptr);
+  EXPECT_TRUE(delegate_->studioWindow()->isVisible());
+
+  QStringList menuTitles;
+  QPoint menuAt;
+  QTimer::singleShot(0, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* action : menu->actions()) menuTitles << action->text();
+      menuAt = menu->pos();
+      menu->close();
+    }
+  });
+  QTest::mouseClick(view_.get(), Qt::RightButton, Qt::NoModifier, ownItem);
+  time_->runUntilIdle();
+  ASSERT_FALSE(menuTitles.isEmpty());
+  EXPECT_EQ(menuTitles.front(), "Open Wrenfold Studio Window");
+  EXPECT_EQ(menuTitles.back(), "Quit Wrenfold");
+  // Drops from the menu bar; the screen may push it sideways to fit.
+  EXPECT_EQ(menuAt.y(), view_->ownItemMenuPosition().y());
+}
+
+TEST_F(DesktopMenuBarViewTest, TheBarIsDrawnAtOneToOneWithTheNotch) {
+  EXPECT_EQ(view_->size(), QSize(1512, 37 + DesktopMenuBarView::kDesktopBelowMenuBar));
+  const QImage picture = view_->grab().toImage();
+  EXPECT_EQ(picture.pixelColor(756, 5), QColor(Qt::black));
+  const QColor bar(236, 236, 236);
+  const sim::SimStatusItem wifi = itemTitled("WiFi");
+  int inked = 0;
+  for (int x = static_cast<int>(wifi.x); x < wifi.x + sim::statusItemWidth(wifi); ++x) {
+    for (int y = 0; y < 37; ++y) inked += picture.pixelColor(x, y) != bar;
+  }
+  EXPECT_GT(inked, 20);
+}
+
+}  // namespace
+}  // namespace wrenfold
