@@ -18,6 +18,7 @@
 #include "model/wrenfold_config.h"
 #include "platform/platform.h"
 #include "store/store_changes.h"
+#include "system/menu_bar_item_provenance.h"
 
 namespace wrenfold {
 
@@ -132,6 +133,17 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   void triggerMenuBarItem(const MenuBarItemRecord& item);
   void promptAccessibility();
   void openSystemSettingsPane(const std::string& url);
+
+  // Provenance and removal: why an item is in the menu bar, switching off what starts it, and
+  // uninstalling its application. Each is diagnosed afresh from the live system.
+  MenuBarItemProvenance diagnoseItemOrigin(const MenuBarItemRecord& item) const;
+  void openWhyInMenuBarSettings(const MenuBarItemRecord& item);
+  // Does nothing for an item whose provenance does not offer it.
+  void disableItemHolistically(const MenuBarItemRecord& item);
+  // Asks first; the files move 0.18 s after the processes were asked to quit.
+  void promptAndUninstallApp(const MenuBarItemRecord& item);
+  void revealAppInFinder(const MenuBarItemRecord& item);
+  void revealLaunchAgentInFinder(const MenuBarItemRecord& item);
 
   // Hidden-set rules.
   bool isItemInHiddenKeys(const std::string& id, const std::string& bundleId,

@@ -1,0 +1,161 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/item_labels.h"
+#include "store/wrenfold_store.h"
+#include "system/app_bundle.h"
+#include "system/app_uninstall.h"
+#include "system/holistic_disable.h"
+
+namespace wrenfold {
+
+namespace {
+
+constexpr std::string_view kInputMenuBundleId = "com.apple.TextInputMenuAgent";
+constexpr std::string_view kMiddleDot = " \u00B7 ";
+constexpr double kDisableRefreshDelay = 0.9;
+constexpr double kUninstallRescanDelay = 0.8;
+// How long the application's processes get to quit on their own before they are forced.
+constexpr double kQuitGracePeriod = 0.18;
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) {
+    text += (text.empty() ? "" : ", ") + name;
+  }
+  return text;
+}
+
+// An agent file that stayed where it was starts the application again at the next login, so the
+// message says so rather than counting it as disabled.
+std::string disableMessage(const std::string& label, const AutoStartRemoval& removal) {
+  std::string message = removal.trashedAgents.empty()
+                            ? "Holistically removed " + label + " from Login Items and quit process"
+                            : "Holistically disabled " + joined(removal.trashedAgents) +
+                                  ", removed Login Item, and quit " + label;
+  if (!removal.untrashedAgents.empty()) {
+    message +=
+        std::string(kMiddleDot) + "could not move " + joined(removal.untrashedAgents) + " to Trash";
+  }
+  return message;
+}
+
+// Every key that names the item: its own, its bare bundle identifier, and its application's
+// other keys ("<bundle identifier>::…").
+void forgetItemKeys(WrenfoldConfig& config, const MenuBarItemFields& item) {
+  const auto namesItem = [&](const std::string& key) {
+    return key == item.id || (!item.bundleId.empty() &&
+                              (key == item.bundleId || key.starts_with(item.bundleId + "::")));
+  };
+  std::erase_if(config.hiddenKeys, namesItem);
+  std::erase_if(config.orderedKeys, namesItem);
+  std::erase_if(config.pinnedKeys, namesItem);
+}
+
+std::string uninstallMessage(const MenuBarItemRecord& item, const UninstallPlan& plan,
+                             bool bundleMoved) {
+  if (bundleMoved) {
+    return "Uninstalled " + lastPathComponent(plan.bundlePath) +
+           " (moved to Trash & stopped background processes)";
+  }
+  return "Stopped " + displayLabel(item) + " (could not move " + plan.bundlePath +
+         " without Finder permissions; revealed in Finder)";
+}
+
+}  // namespace
+
+MenuBarItemProvenance WrenfoldStore::diagnoseItemOrigin(const MenuBarItemRecord& item) const {
+  return wrenfold::diagnoseItemOrigin(*platform_.workspace, *platform_.files, item.fields());
+}
+
+void WrenfoldStore::openWhyInMenuBarSettings(const MenuBarItemRecord& item) {
+  const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
+  ChangeScope scope(*this);
+  platform_.workspace->openURL(provenance.settingsURLString);
+  assign(statusMessage_,
+         "Why '" + displayLabel(item) + "' is in bar: " + provenance.originCategory +
+             std::string(kMiddleDot) + provenance.reasonSummary,
+         StoreField::statusMessage);
+}
+
+void WrenfoldStore::disableItemHolistically(const MenuBarItemRecord& item) {
+  const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
+  if (!provenance.canHolisticallyDisable) return;
+  if (item->isSystemControlCenter && item->controlCenterDefaultsKey) {
+    setControlCenterModuleVisible(*item->controlCenterDefaultsKey, false);
+    return;
+  }
+  ChangeScope scope(*this);
+  if (item->bundleId == kInputMenuBundleId) {
+    turnOffInputMenu(*platform_.tools);
+    WrenfoldConfig updated = config_;
+    std::erase_if(updated.hiddenKeys,
+                  [&](const std::string& key) { return key == item->id || key == item->bundleId; });
+    assign(config_, std::move(updated), StoreField::config);
+    saveConfig();
+    assign(statusMessage_, std::string("Holistically disabled macOS Input Source menu bar icon"),
+           StoreField::statusMessage);
+  } else {
+    const AutoStartRemoval removal = removeAutoStartAndQuit(platform_, item.fields(), provenance);
+    assign(statusMessage_, disableMessage(displayLabel(item), removal), StoreField::statusMessage);
+  }
+  rescanSoon(kDisableRefreshDelay);
+}
+
+void WrenfoldStore::promptAndUninstallApp(const MenuBarItemRecord& item) {
+  const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
+  if (!provenance.canUninstallApp || !provenance.topLevelAppURL) {
+    ChangeScope scope(*this);
+    assign(statusMessage_,
+           displayLabel(item) + " is a macOS system component and cannot be uninstalled",
+           StoreField::statusMessage);
+    return;
+  }
+  UninstallPlan plan = planUninstall(*platform_.files, item.fields(), provenance);
+  const AlertResponse answer = platform_.userInterface->runModalAlert(uninstallConfirmation(plan));
+  if (answer.button != kAlertFirstButtonReturn) return;
+  const bool includeSupportFiles = !plan.supportFiles.empty() && answer.suppressionChecked;
+  std::vector<RunningApplication> stopped = stopApplication(platform_, item.fields(), plan);
+
+  afterDelay(kQuitGracePeriod, [item, plan = std::move(plan), stopped = std::move(stopped),
+                                includeSupportFiles](WrenfoldStore& store) {
+    const bool bundleMoved =
+        removeApplicationFiles(store.platform_, stopped, plan, includeSupportFiles);
+    ChangeScope scope(store);
+    WrenfoldConfig updated = store.config_;
+    forgetItemKeys(updated, item.fields());
+    store.assign(store.config_, std::move(updated), StoreField::config);
+    store.persistActivePresetCustomization();
+    if (!bundleMoved) {
+      store.platform_.workspace->activateFileViewerSelecting({plan.bundlePath});
+    }
+    store.assign(store.statusMessage_, uninstallMessage(item, plan, bundleMoved),
+                 StoreField::statusMessage);
+    store.rescanSoon(kUninstallRescanDelay);
+  });
+}
+
+void WrenfoldStore::revealAppInFinder(const MenuBarItemRecord& item) {
+  const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
+  const auto& target =
+      provenance.topLevelAppURL ? provenance.topLevelAppURL : provenance.executableOrBundleURL;
+  ChangeScope scope(*this);
+  if (!target) {
+    assign(statusMessage_, "No application bundle on disk for " + displayLabel(item),
+           StoreField::statusMessage);
+    return;
+  }
+  platform_.workspace->activateFileViewerSelecting({*target});
+  assign(statusMessage_, "Revealed " + *target + " in Finder", StoreField::statusMessage);
+}
+
+void WrenfoldStore::revealLaunchAgentInFinder(const MenuBarItemRecord& item) {
+  const std::vector<std::string> agents = diagnoseItemOrigin(item).matchingLaunchAgents;
+  if (agents.empty()) return;
+  ChangeScope scope(*this);
+  platform_.workspace->activateFileViewerSelecting(agents);
+  assign(statusMessage_, "Revealed " + agents.front() + " in Finder", StoreField::statusMessage);
+}
+
+}  // namespace wrenfold
