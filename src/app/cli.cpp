@@ -14,58 +14,96 @@
 #include "app/item_commands.h"
 #include "app/menu_bar_commands.h"
 #include "app/preset_commands.h"
+#include "app/provenance_commands.h"
+#include "app/text_columns.h"
 #include "app/world_commands.h"
 
 namespace wrenfold {
 namespace {
 
 const std::vector<CommandSpec>& builtInCommands() {
+  // clang-format off
   static const std::vector<CommandSpec> table = {
-      {"presets", "presets                 list every preset, marking the active one and favourites",
+      {"presets", "presets",
+       "list every preset, marking the active one and favourites",
        0, {}, runPresetsCommand},
-      {"config", "config                  show the configuration file and what it holds", 0, {},
-       runConfigCommand},
-      {"status", "status                  the captured items right to left, with their flags and counts",
+      {"config", "config",
+       "show the configuration file and what it holds",
+       0, {}, runConfigCommand},
+      {"status", "status",
+       "the captured items right to left, with their flags and counts",
        0, {}, runStatusCommand},
-      {"scan", "scan                    rescan the menu bar with fresh pictures", 0, {},
-       runScanCommand},
-      {"candidates", "candidates              the applications and modules that can be added", 0,
-       {}, runCandidatesCommand},
-      {"select", "select PRESET           make a preset active (its id, or part of its name)", 1, {},
-       runSelectCommand, {}, 1},
-      {"favorite", "favorite PRESET         add a preset to the favourites, or take it off", 1, {},
-       runFavoriteCommand, {}, 1},
-      {"save-preset", "save-preset NAME [--category C]\n"
-                      "                          save the current arrangement as a preset of your own",
+      {"scan", "scan",
+       "rescan the menu bar with fresh pictures",
+       0, {}, runScanCommand},
+      {"candidates", "candidates",
+       "the applications and modules that can be added",
+       0, {}, runCandidatesCommand},
+      {"select", "select PRESET",
+       "make a preset active (its id, or part of its name)",
+       1, {}, runSelectCommand, {}, 1},
+      {"favorite", "favorite PRESET",
+       "add a preset to the favourites, or take it off",
+       1, {}, runFavoriteCommand, {}, 1},
+      {"save-preset", "save-preset NAME [--category C]",
+       "save the current arrangement as a preset of your own",
        1, {}, runSavePresetCommand, {"--category"}, 1},
-      {"apply", "apply                   make the live menu bar look like the arrangement", 0, {},
-       runApplyCommand},
-      {"sync", "sync                    push the hidden items out of sight without reordering", 0,
-       {}, runSyncCommand},
-      {"hide", "hide ITEM               hide an item from the menu bar", 1, {}, runHideCommand, {}, 1},
-      {"show", "show ITEM               bring a hidden item back to the menu bar", 1, {},
-       runShowCommand, {}, 1},
-      {"pin", "pin ITEM                put an item in the rightmost slot", 1, {}, runPinCommand, {},
-       1},
-      {"move", "move ITEM left|right    move an item one place (applied with apply)", 2, {},
-       runMoveCommand, {}, 2},
-      {"swap", "swap ITEM ITEM          swap two items (applied with apply)", 2, {}, runSwapCommand,
-       {}, 2},
-      {"reset", "reset                   forget unapplied moves: take the live menu bar order", 0, {},
-       runResetCommand},
-      {"open", "open ITEM               open an item's menu", 1, {}, runOpenCommand, {}, 1},
-      {"quit", "quit ITEM               quit the application behind an item", 1, {}, runQuitCommand,
-       {}, 1},
-      {"module", "module KEY on|off       show or hide a Control Center module", 2, {},
-       runModuleCommand, {}, 2},
-      {"add", "add CANDIDATE           launch a sibling app or show a module (see candidates)", 1,
-       {}, runAddCommand, {}, 1},
-      {"world", "world                   the simulated menu bar right to left and the latest events",
+      {"apply", "apply",
+       "make the live menu bar look like the arrangement",
+       0, {}, runApplyCommand},
+      {"sync", "sync",
+       "push the hidden items out of sight without reordering",
+       0, {}, runSyncCommand},
+      {"hide", "hide ITEM",
+       "hide an item from the menu bar",
+       1, {}, runHideCommand, {}, 1},
+      {"show", "show ITEM",
+       "bring a hidden item back to the menu bar",
+       1, {}, runShowCommand, {}, 1},
+      {"pin", "pin ITEM",
+       "put an item in the rightmost slot",
+       1, {}, runPinCommand, {}, 1},
+      {"move", "move ITEM left|right",
+       "move an item one place (applied with apply)",
+       2, {}, runMoveCommand, {}, 2},
+      {"swap", "swap ITEM ITEM",
+       "swap two items (applied with apply)",
+       2, {}, runSwapCommand, {}, 2},
+      {"reset", "reset",
+       "forget unapplied moves: take the live menu bar order",
+       0, {}, runResetCommand},
+      {"open", "open ITEM",
+       "open an item's menu",
+       1, {}, runOpenCommand, {}, 1},
+      {"quit", "quit ITEM",
+       "quit the application behind an item",
+       1, {}, runQuitCommand, {}, 1},
+      {"module", "module KEY on|off",
+       "show or hide a Control Center module",
+       2, {}, runModuleCommand, {}, 2},
+      {"add", "add CANDIDATE",
+       "launch a sibling app or show a module (see candidates)",
+       1, {}, runAddCommand, {}, 1},
+      {"why", "why ITEM",
+       "why an item is in the menu bar, and what can be done about it",
+       1, {}, runWhyCommand, {}, 1},
+      {"disable", "disable ITEM",
+       "switch off what starts an item (login item, launch agents, module)",
+       1, {}, runDisableCommand, {}, 1},
+      {"uninstall", "uninstall ITEM [--yes] [--keep-support-files]",
+       "move an item's application and its agents to the Trash",
+       1, {"--yes", "--keep-support-files"}, runUninstallCommand, {}, 1},
+      {"reveal", "reveal ITEM [--agents]",
+       "show an item's application, or its launch agents, in Finder",
+       1, {"--agents"}, runRevealCommand, {}, 1},
+      {"world", "world",
+       "the simulated menu bar right to left and the latest events",
        0, {}, runWorldCommand},
-      {"world reset", "world reset [--scenario FILE]\n"
-                      "                          start the simulated Mac afresh from the default or FILE",
+      {"world reset", "world reset [--scenario FILE]",
+       "start the simulated Mac afresh from the default or FILE",
        0, {}, runWorldResetCommand, {"--scenario"}},
   };
+  // clang-format on
   return table;
 }
 
@@ -97,7 +135,9 @@ const CommandSpec* findCommand(const CommandTable& table, CommandLine& line) {
 
 void printUsage(std::ostream& stream, const CommandTable& table) {
   stream << "usage: wrenfold COMMAND [ARGUMENTS] [--json]\nCommands:\n";
-  for (const CommandSpec& spec : table) stream << "  " << spec.synopsis << '\n';
+  for (const CommandSpec& spec : table) {
+    stream << "  " << paddedColumn(spec.usage, 34) << spec.summary << '\n';
+  }
   stream << "ITEM is an item's key or an unambiguous part of its label (see status).\n"
             "Every command accepts --json and then prints one JSON document.\n"
             "Exit status: 0 done, 1 the operation could not be done, 2 bad usage.\n";

@@ -17,6 +17,8 @@ struct CliContext {
   std::string dataDirectory;
   std::ostream& out;
   std::ostream& err;
+  // Where a confirmation is asked for; none when standard input is not a terminal.
+  std::istream* terminal = nullptr;
 };
 
 class CliSession;
@@ -24,7 +26,8 @@ class CliSession;
 // One command of the command line: its words, its one-line help, and what it accepts.
 struct CommandSpec {
   std::string_view name;  // one word, or a command and its subcommand ("world reset")
-  std::string_view synopsis;
+  std::string_view usage;    // "select PRESET"
+  std::string_view summary;  // what it does, in a few words
   std::size_t maxPositional;
   std::set<std::string> flags;  // beyond "--json", which every command takes
   int (*run)(CliSession&);

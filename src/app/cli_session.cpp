@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/terminal_alerts.h"
 #include "app/unapplied_moves_file.h"
 #include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/program_instances.h"
@@ -68,7 +69,12 @@ std::shared_ptr<WrenfoldStore> CliSession::sharedStore() {
 }
 
 const Platform& CliSession::platform() {
-  if (!platform_.mainQueue) platform_ = sim::makeSimulatedPlatform(sharedMac());
+  if (!platform_.mainQueue) {
+    platform_ = sim::makeSimulatedPlatform(sharedMac());
+    platform_.userInterface = std::make_shared<TerminalAlerts>(
+        platform_.userInterface, context_.out,
+        AlertAnswering{line_.has("--yes"), line_.has("--keep-support-files"), context_.terminal});
+  }
   return platform_;
 }
 

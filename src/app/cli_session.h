@@ -31,6 +31,7 @@ class CliSession {
 
   const CommandLine& line() const { return line_; }
   bool wantsJson() const { return line_.has("--json"); }
+  bool hasTerminal() const { return context_.terminal != nullptr; }
   std::ostream& out() { return context_.out; }
   std::ostream& err() { return context_.err; }
 
@@ -41,7 +42,8 @@ class CliSession {
   // its start-up scans have run.
   WrenfoldStore& store();
   std::shared_ptr<WrenfoldStore> sharedStore();
-  // The services the program runs on, and the Mac behind them, for views drawn from both.
+  // The services the program runs on, with alerts answered on the command line (--yes,
+  // --keep-support-files, or a question on the terminal), and the Mac behind them.
   const Platform& platform();
   std::shared_ptr<sim::SimulatedMac> sharedMac();
   // Runs the work the command left scheduled (delayed rescans, an apply's steps) to its end.

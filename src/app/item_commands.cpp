@@ -5,7 +5,7 @@
 
 #include "app/cli.h"
 #include "app/cli_session.h"
-#include "app/named_choice.h"
+#include "app/chosen_item.h"
 #include "app/status_report.h"
 #include "model/item_labels.h"
 
@@ -13,14 +13,6 @@ namespace wrenfold {
 namespace {
 
 using ItemOperation = std::function<void(WrenfoldStore&, const MenuBarItemRecord&)>;
-
-std::optional<MenuBarItemRecord> chosenItem(CliSession& session, std::size_t argument) {
-  const NamedChoices<MenuBarItemRecord> choices{
-      "item", "status", session.store().items(),
-      [](const MenuBarItemRecord& item) { return item->id; },
-      [](const MenuBarItemRecord& item) { return displayLabel(item); }};
-  return chooseNamed(choices, session.line().positional.at(argument), session.err());
-}
 
 std::string quoted(const MenuBarItemRecord& item) { return "'" + displayLabel(item) + "'"; }
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
   const bool startsApplication = words.empty() || (words.front().starts_with("--") &&
                                                    words.front() != "--help");
   if (startsApplication) return wrenfold::runApplication(argc, argv, dataDirectory);
-  wrenfold::CliContext context{dataDirectory, std::cout, std::cerr};
+  wrenfold::CliContext context{dataDirectory, std::cout, std::cerr,
+                               ::isatty(STDIN_FILENO) ? &std::cin : nullptr};
   return wrenfold::runCommandLine(words, context, {wrenfold::kScreenshotCommand});
 }

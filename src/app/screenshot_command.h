@@ -12,7 +12,7 @@ int runScreenshotCommand(CliSession& session);
 
 inline const CommandSpec kScreenshotCommand{
     "screenshot",
-    "screenshot DIR          draw the studio and the simulated desktop to PNG files in DIR", 1,
+    "screenshot DIR", "draw the studio and the simulated desktop to PNG files in DIR", 1,
     {}, runScreenshotCommand, {}, 1};
 
 }  // namespace wrenfold

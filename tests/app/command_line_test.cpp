@@ -1,17 +1,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/temp_dir.h"
 #include "wrenfold_runner.h"
 
 namespace wrenfold {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::MatchesRegex;
 using nlohmann::json;
 using testing::RunResult;
@@ -77,5 +83,46 @@ TEST_F(CommandLineTest, MistakesExitTwoWithAOneLineReason) {
   }
 }
 
+// The commands as help lists them: the words of each usage column before its first argument.
+std::vector<std::string> commandsInHelp(const std::string& help) {
+  std::vector<std::string> commands;
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("  ")) continue;
+    std::istringstream usage(line.substr(2, line.find("  ", 2) - 2));
+    std::string command;
+    for (std::string word; usage >> word && std::islower(static_cast<unsigned char>(word[0]));) {
+      command += (command.empty() ? "" : " ") + word;
+    }
+    commands.push_back(command);
+  }
+  return commands;
+}
+
+TEST_F(CommandLineTest, EveryCommandInHelpRunsOnAFreshMac) {
+  testing::TempDir pictures;
+  const std::map<std::string, std::vector<std::string>> samples = {
+      {"select", {"select", "clean bar"}},       {"favorite", {"favorite", "clean bar"}},
+      {"save-preset", {"save-preset", "Mine"}},  {"hide", {"hide", "bluetooth"}},
+      {"show", {"show", "ilsen"}},               {"pin", {"pin", "display"}},
+      {"move", {"move", "spotlight", "left"}},   {"swap", {"swap", "sound", "battery"}},
+      {"open", {"open", "sound"}},               {"quit", {"quit", "vlc"}},
+      {"module", {"module", "airdrop", "on"}},   {"add", {"add", "murmur"}},
+      {"why", {"why", "kempt"}},                 {"disable", {"disable", "kempt"}},
+      {"uninstall", {"uninstall", "vlc", "--yes"}}, {"reveal", {"reveal", "kempt", "--agents"}},
+      {"world reset", {"world", "reset"}},       {"screenshot", {"screenshot", pictures.path()}},
+  };
+  const std::vector<std::string> commands = commandsInHelp(run({"help"}).out);
+  ASSERT_GE(commands.size(), 20u);
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    const auto sample = samples.find(command);
+    testing::WrenfoldRunner fresh;
+    const RunResult result =
+        fresh.run(sample != samples.end() ? sample->second : std::vector<std::string>{command});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_THAT(result.out, Not(IsEmpty()));
+  }
+}
 }  // namespace
 }  // namespace wrenfold
