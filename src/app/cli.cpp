@@ -15,6 +15,7 @@
 #include "app/menu_bar_commands.h"
 #include "app/preset_commands.h"
 #include "app/provenance_commands.h"
+#include "app/settings_commands.h"
 #include "app/text_columns.h"
 #include "app/world_commands.h"
 
@@ -96,6 +97,15 @@ const std::vector<CommandSpec>& builtInCommands() {
       {"reveal", "reveal ITEM [--agents]",
        "show an item's application, or its launch agents, in Finder",
        1, {"--agents"}, runRevealCommand, {}, 1},
+      {"grant-access", "grant-access",
+       "ask for the Accessibility permission that apply needs",
+       0, {}, runGrantAccessCommand},
+      {"settings", "settings PANE",
+       "open System Settings: accessibility, control-center or login-items",
+       1, {}, runSettingsCommand, {}, 1},
+      {"launch-at-login", "launch-at-login [on|off]",
+       "whether the program starts at login, or switch it",
+       1, {}, runLaunchAtLoginCommand},
       {"world", "world",
        "the simulated menu bar right to left and the latest events",
        0, {}, runWorldCommand},

@@ -110,6 +110,7 @@ TEST_F(CommandLineTest, EveryCommandInHelpRunsOnAFreshMac) {
       {"module", {"module", "airdrop", "on"}},   {"add", {"add", "murmur"}},
       {"why", {"why", "kempt"}},                 {"disable", {"disable", "kempt"}},
       {"uninstall", {"uninstall", "vlc", "--yes"}}, {"reveal", {"reveal", "kempt", "--agents"}},
+      {"settings", {"settings", "login-items"}},
       {"world reset", {"world", "reset"}},       {"screenshot", {"screenshot", pictures.path()}},
   };
   const std::vector<std::string> commands = commandsInHelp(run({"help"}).out);
@@ -124,5 +125,13 @@ TEST_F(CommandLineTest, EveryCommandInHelpRunsOnAFreshMac) {
     EXPECT_THAT(result.out, Not(IsEmpty()));
   }
 }
+TEST_F(CommandLineTest, LaunchAtLoginIsSwitchedAndStaysSwitched) {
+  EXPECT_EQ(run({"launch-at-login"}).out, "Launch at login: off\n");
+  EXPECT_EQ(run({"launch-at-login", "on"}).out, "Launch at login: on\n");
+  EXPECT_EQ(json::parse(run({"launch-at-login", "--json"}).out)["launchAtLogin"], true);
+  EXPECT_EQ(run({"launch-at-login", "off"}).out, "Launch at login: off\n");
+  EXPECT_EQ(run({"launch-at-login", "maybe"}).exitStatus, 2);
+}
+
 }  // namespace
 }  // namespace wrenfold
