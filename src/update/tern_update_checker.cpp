@@ -1,0 +1,152 @@
+#include "update/tern_update_checker.h"
+
+#include "model/ascii_case.h"
+#include "system/app_bundle.h"
+#include "update/version_comparison.h"
+
+namespace wrenfold {
+namespace {
+
+constexpr char kSimulatedNotes[] =
+    "This simulated release shows how a new version of Wrenfold is announced.";
+
+}  // namespace
+
+TernUpdateChecker::ChangeScope::ChangeScope(TernUpdateChecker& checker) : checker_(checker) {
+  ++checker_.changeScopeDepth_;
+}
+
+TernUpdateChecker::ChangeScope::~ChangeScope() {
+  if (--checker_.changeScopeDepth_ == 0) checker_.notifyObservers();
+}
+
+std::shared_ptr<TernUpdateChecker> TernUpdateChecker::create(Platform platform,
+                                                             TernUpdateSettings settings) {
+  auto checker = createWithoutAutomaticChecks(std::move(platform), std::move(settings));
+  checker->startAutomaticUpdateChecks();
+  return checker;
+}
+
+std::shared_ptr<TernUpdateChecker> TernUpdateChecker::createWithoutAutomaticChecks(
+    Platform platform, TernUpdateSettings settings) {
+  return std::make_shared<TernUpdateChecker>(ConstructionKey{}, std::move(platform),
+                                             std::move(settings));
+}
+
+TernUpdateChecker::TernUpdateChecker(ConstructionKey, Platform platform,
+                                     TernUpdateSettings settings)
+    : platform_(std::move(platform)),
+      settings_(std::move(settings)),
+      endpoints_(updateBaseURLOrDefault(settings_.baseURL), productId_),
+      currentVersion_(resolveCurrentVersion(settings_.currentVersion)) {}
+
+TernUpdateChecker::ObserverId TernUpdateChecker::subscribe(Observer observer) {
+  const ObserverId id = nextObserverId_++;
+  observers_.emplace_back(id, std::move(observer));
+  return id;
+}
+
+void TernUpdateChecker::unsubscribe(ObserverId id) {
+  std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void TernUpdateChecker::changed(UpdateField which) {
+  pendingChanges_.add(which);
+  if (changeScopeDepth_ == 0) notifyObservers();
+}
+
+void TernUpdateChecker::notifyObservers() {
+  if (pendingChanges_.empty()) return;
+  const UpdateChanges changes = std::exchange(pendingChanges_, {});
+  // An observer may unsubscribe (or subscribe) while being told; work on a copy.
+  const auto observers = observers_;
+  for (const auto& [id, observer] : observers) observer(changes);
+}
+
+std::optional<std::string> TernUpdateChecker::ownBundleLocation() const {
+  const auto running =
+      platform_.workspace->runningApplication(platform_.workspace->currentProcessIdentifier());
+  return running ? running->bundlePath : std::nullopt;
+}
+
+std::string TernUpdateChecker::resolveCurrentVersion(
+    const std::optional<std::string>& given) const {
+  if (given && !given->empty()) return *given;
+  const auto bundle = ownBundleLocation();
+  const auto info =
+      bundle ? platform_.files->readPropertyListDictionary(*bundle + "/Contents/Info.plist")
+             : std::nullopt;
+  if (!info) return kDefaultCurrentVersion;
+  const auto found = info->find("CFBundleShortVersionString");
+  const std::string* version = found != info->end() ? found->second.asString() : nullptr;
+  return version && !version->empty() ? *version : kDefaultCurrentVersion;
+}
+
+std::optional<std::string> TernUpdateChecker::runningBundlePath() const {
+  std::optional<std::string> path = ownBundleLocation();
+  if (!path || !path->starts_with('/')) return std::nullopt;
+  while (path->size() > 1 && path->ends_with('/')) path->pop_back();
+  if (asciiLowercased(pathExtension(lastPathComponent(*path))) != "app") return std::nullopt;
+  return path;
+}
+
+void TernUpdateChecker::startAutomaticUpdateChecks() {
+  if (settings_.simulateOutOfDate) {
+    applySimulatedRelease();
+    return;
+  }
+  platform_.mainQueue->post([weak = weak_from_this()] {
+    if (const auto self = weak.lock()) self->checkForUpdates(true);
+  });
+  const std::uint64_t generation = nextTimerGeneration_++;
+  updateTimerGeneration_ = generation;
+  armUpdateTimer(generation);
+}
+
+void TernUpdateChecker::armUpdateTimer(std::uint64_t generation) {
+  platform_.mainQueue->after(Seconds{kUpdateCheckInterval}, [weak = weak_from_this(), generation] {
+    const auto self = weak.lock();
+    if (!self || self->updateTimerGeneration_ != generation) return;
+    self->armUpdateTimer(generation);
+    self->checkForUpdates(true);
+  });
+}
+
+void TernUpdateChecker::applySimulatedRelease() {
+  ChangeScope scope(*this);
+  assign(isOutOfDate_, true, UpdateField::isOutOfDate);
+  assign(availableVersion_, std::optional<std::string>(kSimulatedAvailableVersion),
+         UpdateField::availableVersion);
+  assign(updateNotes_, std::string(kSimulatedNotes), UpdateField::updateNotes);
+  assign(updateDownloadURL_, endpoints_.downloadEndpointURL(), UpdateField::updateDownloadURL);
+  updateArchiveSHA256_.reset();
+  assign(updateStatusText_,
+         "Out of date (v" + currentVersion_ + " -> v" + kSimulatedAvailableVersion + " available)",
+         UpdateField::updateStatusText);
+}
+
+void TernUpdateChecker::applyRemoteReleaseInfo(const TernProductReleaseInfo& release) {
+  ChangeScope scope(*this);
+  const std::string version = trimmedVersion(release.version);
+  if (!isVersionNewer(version, currentVersion_)) {
+    assign(isOutOfDate_, false, UpdateField::isOutOfDate);
+    assign(availableVersion_, std::optional<std::string>(), UpdateField::availableVersion);
+    assign(updateStatusText_, "Up to date (v" + currentVersion_ + ")",
+           UpdateField::updateStatusText);
+    return;
+  }
+  assign(isOutOfDate_, true, UpdateField::isOutOfDate);
+  assign(availableVersion_, std::optional<std::string>(version), UpdateField::availableVersion);
+  assign(updateNotes_, release.notes, UpdateField::updateNotes);
+  assign(updateDownloadURL_, release.downloadURL, UpdateField::updateDownloadURL);
+  updateArchiveSHA256_ = release.sha256;
+  assign(updateStatusText_,
+         "Out of date: v" + version + " available (you have v" + currentVersion_ + ")",
+         UpdateField::updateStatusText);
+}
+
+void TernUpdateChecker::openWhatsNew() {
+  platform_.workspace->openURL(endpoints_.downloadsPageURL());
+}
+
+}  // namespace wrenfold
