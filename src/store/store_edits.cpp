@@ -186,6 +186,12 @@ void WrenfoldStore::handleDragEnd(const MenuBarItemRecord& itemInList, Size tran
   }
 }
 
+void WrenfoldStore::endColumnDrag() {
+  ChangeScope scope(*this);
+  persistActivePresetCustomization();
+  assign(draggingItemId_, std::optional<std::string>(), StoreField::draggingItemId);
+}
+
 void WrenfoldStore::carryOverUnappliedMoves(std::unordered_set<std::string> movedKeys) {
   ChangeScope scope(*this);
   assign(modifiedItemIds_, std::move(movedKeys), StoreField::modifiedItemIds);

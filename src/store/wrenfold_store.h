@@ -67,6 +67,15 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   const std::vector<AddableMenuBarCandidate>& addableCandidates() const { return addableCandidates_; }
   double screenWidth() const { return screenWidth_; }
 
+  // The studio's interaction state. Plain assignments; observers hear only of real changes.
+  void setSelectedItemId(std::optional<std::string> id);
+  void setHoveredItemId(std::optional<std::string> id);
+  void setStatusMessage(std::string message);
+  void setShowSavePresetSheet(bool shown);
+  void setNewPresetName(std::string name);
+  void setNewPresetCategory(std::string category);
+  void setSelectedCategory(std::string category);
+
   // Plain fields.
   const std::shared_ptr<StatusItem>& spacerStatusItem() const { return spacerStatusItem_; }
   void adoptSpacerStatusItem(std::shared_ptr<StatusItem> spacer) { spacerStatusItem_ = std::move(spacer); }
@@ -101,6 +110,9 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   void moveItemHorizontally(const MenuBarItemRecord& item, bool moveRight, bool persistImmediately);
   void beginDragIfNeeded(const MenuBarItemRecord& item);
   void handleDragEnd(const MenuBarItemRecord& item, Size translation);
+  // The end of a row drag in the studio's list: the order it left is kept in the active preset,
+  // as every other edit's is, and the drag is over.
+  void endColumnDrag();
   // A program instance that hands over to the next passes on the moves not yet applied, so
   // that the next scan keeps them in the order instead of taking the live one.
   void carryOverUnappliedMoves(std::unordered_set<std::string> movedKeys);
@@ -173,6 +185,10 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   void assign(T& field, T value, StoreField which) {
     field = std::move(value);
     changed(which);
+  }
+  template <typename T>
+  void assignIfChanged(T& field, T value, StoreField which) {
+    if (field != value) assign(field, std::move(value), which);
   }
   void changed(StoreField which);
   void notifyObservers();

@@ -227,5 +227,35 @@ TEST_F(StoreEditsTest, AReorderingDropAppliesAtOnceOnlyWhenAskedTo) {
   }
 }
 
+TEST_F(StoreEditsTest, TheEndOfARowDragKeepsTheOrderInTheActivePresetAndEndsTheDrag) {
+  auto store = startStore();
+  const std::vector<std::string> movable = movableRightToLeft(*store);
+  ASSERT_GE(movable.size(), 2u);
+  const MenuBarItemRecord second = item(*store, movable[1]);
+  store->beginDragIfNeeded(second);
+  store->swapTwoItems(second, item(*store, movable[0]), second->id, false);
+
+  store->endColumnDrag();
+
+  EXPECT_FALSE(store->draggingItemId().has_value());
+  EXPECT_EQ(savedConfig(*store).presetCustomOrders["studio-my-apps"], store->config().orderedKeys);
+  store->selectPreset(store->allPresets().at(1));
+  store->selectPreset(store->allPresets().at(0));
+  EXPECT_EQ(movableRightToLeft(*store).front(), second->id);
+}
+
+TEST_F(StoreEditsTest, InteractionStateTellsObserversOnlyOfRealChanges) {
+  auto store = startStore();
+  int notified = 0;
+  store->subscribe([&](const StoreChanges& changes) {
+    if (changes.contains(StoreField::hoveredItemId)) ++notified;
+  });
+  const std::string hovered = movableRightToLeft(*store).front();
+  store->setHoveredItemId(hovered);
+  store->setHoveredItemId(hovered);
+  store->setHoveredItemId(std::nullopt);
+  EXPECT_EQ(notified, 2);
+}
+
 }  // namespace
 }  // namespace wrenfold

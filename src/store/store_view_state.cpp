@@ -1,0 +1,37 @@
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "store/wrenfold_store.h"
+
+namespace wrenfold {
+
+void WrenfoldStore::setSelectedItemId(std::optional<std::string> id) {
+  assignIfChanged(selectedItemId_, std::move(id), StoreField::selectedItemId);
+}
+
+void WrenfoldStore::setHoveredItemId(std::optional<std::string> id) {
+  assignIfChanged(hoveredItemId_, std::move(id), StoreField::hoveredItemId);
+}
+
+void WrenfoldStore::setStatusMessage(std::string message) {
+  assignIfChanged(statusMessage_, std::move(message), StoreField::statusMessage);
+}
+
+void WrenfoldStore::setShowSavePresetSheet(bool shown) {
+  assignIfChanged(showSavePresetSheet_, shown, StoreField::showSavePresetSheet);
+}
+
+void WrenfoldStore::setNewPresetName(std::string name) {
+  assignIfChanged(newPresetName_, std::move(name), StoreField::newPresetName);
+}
+
+void WrenfoldStore::setNewPresetCategory(std::string category) {
+  assignIfChanged(newPresetCategory_, std::move(category), StoreField::newPresetCategory);
+}
+
+void WrenfoldStore::setSelectedCategory(std::string category) {
+  assignIfChanged(selectedCategory_, std::move(category), StoreField::selectedCategory);
+}
+
+}  // namespace wrenfold
