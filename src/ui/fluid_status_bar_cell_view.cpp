@@ -1,0 +1,171 @@
+#include "ui/fluid_status_bar_cell_view.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <string>
+
+#include "model/item_labels.h"
+#include "ui/fluid_menu_bar_item_glyph.h"
+#include "ui/image_pixmap.h"
+#include "ui/menu_bar_colors.h"
+
+namespace wrenfold {
+
+namespace {
+
+constexpr double kDecorationInset = 1.5;
+constexpr double kDecorationRadius = 7.0;
+constexpr double kLiftedScale = 1.05;
+
+struct DecorationStyle {
+  QColor fill;
+  QColor border;  // invalid: no border
+  double borderWidth = 0;
+};
+
+QColor withAlpha(QColor color, double alpha) {
+  color.setAlphaF(static_cast<float>(alpha));
+  return color;
+}
+
+DecorationStyle styleOf(CellDecoration decoration) {
+  using namespace menu_bar_colors;
+  switch (decoration) {
+    case CellDecoration::dragged:
+      return {withAlpha(kOrange, 0.40), kYellow, 1.8};
+    case CellDecoration::draggedToHide:
+      return {withAlpha(kRed, 0.45), kRed, 1.8};
+    case CellDecoration::moved:
+      return {withAlpha(kOrange, 0.18), withAlpha(kOrange, 0.90), 1.2};
+    case CellDecoration::movedAndSelected:
+      return {withAlpha(kOrange, 0.18), kYellow, 1.6};
+    case CellDecoration::selected:
+      return {withAlpha(kCyan, 0.24), withAlpha(kCyan, 0.90), 1.4};
+    case CellDecoration::hovered:
+      return {withAlpha(Qt::white, 0.16), QColor(), 0};
+    case CellDecoration::none:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+CellDecoration cellDecoration(const FluidStatusBarCellState& state) {
+  if (state.isDraggingThis) {
+    return state.isDropDownToHide ? CellDecoration::draggedToHide : CellDecoration::dragged;
+  }
+  if (state.isMoved) {
+    return state.isSelected ? CellDecoration::movedAndSelected : CellDecoration::moved;
+  }
+  if (state.isSelected) return CellDecoration::selected;
+  if (state.isHovered) return CellDecoration::hovered;
+  return CellDecoration::none;
+}
+
+std::string cellToolTip(const MenuBarItemFields& item, bool isMoved) {
+  std::string tip = displayLabel(item) + " (" + std::to_string(static_cast<long long>(item.width)) +
+                    " pt)";
+  if (isMoved) tip += " \u00B7 MOVED (Click Apply to sync macOS bar)";
+  tip +=
+      " \u00B7 Left-click to select, drag left/right to reorder, drag down to hide, right-click "
+      "for System Settings & Uninstall";
+  return tip;
+}
+
+FluidStatusBarCellView::FluidStatusBarCellView(FluidStatusBarCellState state,
+                                               FluidStatusBarCellActions actions, QWidget* parent)
+    : QWidget(parent), state_(std::move(state)), actions_(std::move(actions)) {
+  setToolTip(QString::fromStdString(cellToolTip(state_.item.fields(), state_.isMoved)));
+}
+
+void FluidStatusBarCellView::setState(FluidStatusBarCellState state) {
+  if (state == state_) return;
+  const bool tipChanged = !(state.item == state_.item) || state.isMoved != state_.isMoved;
+  state_ = std::move(state);
+  if (tipChanged) {
+    setToolTip(QString::fromStdString(cellToolTip(state_.item.fields(), state_.isMoved)));
+  }
+  update();
+}
+
+QPointF FluidStatusBarCellView::contentOffset() const {
+  return {state_.isDraggingThis ? state_.dragVisualOffsetX : 0.0,
+          state_.isDropDownToHide ? kDropDownOffset : 0.0};
+}
+
+int FluidStatusBarCellView::stackingOrder() const {
+  if (state_.isDraggingThis) return 30;
+  return state_.isMoved ? 5 : 1;
+}
+
+void FluidStatusBarCellView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF frame = QRectF(rect());
+  if (state_.isDraggingThis) {
+    painter.translate(frame.center());
+    painter.scale(kLiftedScale, kLiftedScale);
+    painter.translate(-frame.center());
+  }
+  paintDecoration(painter, frame);
+  paintContent(painter, frame);
+}
+
+void FluidStatusBarCellView::paintDecoration(QPainter& painter, const QRectF& frame) const {
+  const CellDecoration decoration = cellDecoration(state_);
+  if (decoration == CellDecoration::none) return;
+  const DecorationStyle style = styleOf(decoration);
+  const QRectF box = frame.adjusted(kDecorationInset, kDecorationInset, -kDecorationInset,
+                                    -kDecorationInset);
+  painter.setPen(style.border.isValid() ? QPen(style.border, style.borderWidth) : QPen(Qt::NoPen));
+  painter.setBrush(style.fill);
+  painter.drawRoundedRect(box, kDecorationRadius, kDecorationRadius);
+}
+
+const QPixmap& FluidStatusBarCellView::snapshotPixmap() {
+  if (snapshotSource_ != state_.item->liveSnapshot) {
+    snapshotSource_ = state_.item->liveSnapshot;
+    snapshot_ = snapshotSource_ ? pixmapFromImage(*snapshotSource_) : QPixmap();
+  }
+  return snapshot_;
+}
+
+void FluidStatusBarCellView::paintContent(QPainter& painter, const QRectF& frame) {
+  const QPixmap& snapshot = snapshotPixmap();
+  if (snapshot.isNull()) {
+    FluidMenuBarItemGlyph(state_.item, state_.slotW).paint(painter, frame);
+    return;
+  }
+  // A capture keeps its own size unless the slot is narrower, when it shrinks to fit.
+  QSizeF size = snapshot.deviceIndependentSize();
+  const double fit = std::min({1.0, (frame.width() - 2) / size.width(), kHeight / size.height()});
+  size *= fit;
+  const QRectF target(frame.center().x() - size.width() / 2, frame.center().y() - size.height() / 2,
+                      size.width(), size.height());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(target, snapshot, QRectF(snapshot.rect()));
+}
+
+void FluidStatusBarCellView::enterEvent(QEnterEvent*) {
+  if (actions_.onHoverChange) actions_.onHoverChange(true);
+}
+
+void FluidStatusBarCellView::leaveEvent(QEvent*) {
+  if (actions_.onHoverChange) actions_.onHoverChange(false);
+}
+
+void FluidStatusBarCellView::contextMenuEvent(QContextMenuEvent* event) {
+  if (!actions_.makeContextMenu) return;
+  QMenu* menu = actions_.makeContextMenu(this);
+  if (!menu) return;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+  event->accept();
+}
+
+}  // namespace wrenfold

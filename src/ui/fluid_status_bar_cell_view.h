@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "model/item_record.h"
+#include "platform/image.h"
+
+class QMenu;
+
+namespace wrenfold {
+
+// What one cell of the rendered strip shows; the strip computes it from the store and the
+// gesture.
+struct FluidStatusBarCellState {
+  MenuBarItemRecord item;
+  double slotW = 0;
+  bool isSelected = false;
+  bool isHovered = false;
+  bool isDraggingThis = false;
+  bool isMoved = false;
+  bool isFixedRight = false;
+  double dragVisualOffsetX = 0;
+  bool isDropDownToHide = false;
+
+  friend bool operator==(const FluidStatusBarCellState&, const FluidStatusBarCellState&) = default;
+};
+
+// What a cell can ask of the strip. The cell itself reports only hovering; the actions are
+// carried for the menu that the strip builds for the cell.
+struct FluidStatusBarCellActions {
+  std::function<void(bool)> onHoverChange;
+  std::function<void()> onOpenMenu;
+  std::function<void()> onToggleHide;
+  std::function<void()> onPinRightmost;
+  std::function<void()> onQuitApp;
+  // The right-click menu for the cell's item; the cell shows it and deletes it.
+  std::function<QMenu*(QWidget* parent)> makeContextMenu;
+};
+
+// How a cell is decorated, the first state that holds winning.
+enum class CellDecoration { dragged, draggedToHide, moved, movedAndSelected, selected, hovered, none };
+
+CellDecoration cellDecoration(const FluidStatusBarCellState& state);
+
+// The cell's help text: label, width, whether it moved, and what the pointer can do with it.
+std::string cellToolTip(const MenuBarItemFields& item, bool isMoved);
+
+// One item of the rendered strip: its captured picture (or glyph) in a frame decorated by
+// state. Mouse buttons pass through to the strip, which owns the gesture.
+class FluidStatusBarCellView : public QWidget {
+ public:
+  static constexpr double kHeight = 34.0;
+  static constexpr double kDropDownOffset = 8.0;
+
+  FluidStatusBarCellView(FluidStatusBarCellState state, FluidStatusBarCellActions actions,
+                         QWidget* parent = nullptr);
+
+  // Redraws only when something it shows changed.
+  void setState(FluidStatusBarCellState state);
+  void setActions(FluidStatusBarCellActions actions) { actions_ = std::move(actions); }
+  const FluidStatusBarCellState& state() const { return state_; }
+
+  // Where the content sits relative to the slot: following the pointer while dragged, lower
+  // while about to be hidden.
+  QPointF contentOffset() const;
+  // Dragged cells float over their neighbours, moved ones over unmoved ones.
+  int stackingOrder() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  const QPixmap& snapshotPixmap();
+  void paintDecoration(QPainter& painter, const QRectF& frame) const;
+  void paintContent(QPainter& painter, const QRectF& frame);
+
+  FluidStatusBarCellState state_;
+  FluidStatusBarCellActions actions_;
+  // The converted snapshot, kept while the record carries the same picture.
+  std::shared_ptr<const Image> snapshotSource_;
+  QPixmap snapshot_;
+};
+
+}  // namespace wrenfold
