@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/loopback_http_server.h"
+#include "support/loopback_http_server.h"
 
 namespace wrenfold::host {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "mac_test_fixture.h"
 #include "platform/sim/sim_external_tools.h"
-#include "stored_zip.h"
+#include "support/stored_zip.h"
 
 namespace wrenfold::sim {
 namespace {

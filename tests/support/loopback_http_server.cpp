@@ -1,4 +1,4 @@
-#include "host/loopback_http_server.h"
+#include "support/loopback_http_server.h"
 
 #include <QByteArray>
 #include <QHostAddress>
