@@ -138,6 +138,9 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   void recaptureMenuBar();
   void refreshAddableCandidates();
   void launchOrAddCandidate(const AddableMenuBarCandidate& candidate);
+  // The icon of the application running as `pid`, for views that draw it; null when it has
+  // none worth drawing.
+  std::shared_ptr<const Image> fastAppIcon(std::int32_t pid) { return iconCache_.fastAppIcon(pid); }
 
   // Control Center and item actions.
   void setControlCenterModuleVisible(const std::string& moduleKey, bool visible);
