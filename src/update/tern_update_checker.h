@@ -21,9 +21,10 @@ inline constexpr char kSimulatedAvailableVersion[] = "0.9.9";
 inline constexpr double kUpdateCheckInterval = 21600.0;  // six hours
 
 // Learns of newer releases from the maker's manifest and installs them in place. One object on
-// the main thread; its requests complete there too, so nothing here ever blocks it. Observers
-// hear once per step which observable fields it changed. Every completion and timer holds the
-// checker weakly: once it is gone, nothing of it runs.
+// the main thread; its requests complete there too, so a check never blocks it (only unpacking
+// a downloaded release waits for its tool). Observers hear once per step which observable
+// fields it changed. Every completion and timer holds the checker weakly: once it is gone,
+// nothing of it runs.
 class TernUpdateChecker : public std::enable_shared_from_this<TernUpdateChecker> {
   struct ConstructionKey {};
 
