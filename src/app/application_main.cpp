@@ -16,6 +16,7 @@
 #include "platform/host/host_time_services.h"
 #include "platform/host/instance_channel.h"
 #include "platform/sim/program_instances.h"
+#include "platform/sim/sim_network.h"
 #include "platform/sim/simulated_platform.h"
 #include "platform/sim/world_state_file.h"
 
@@ -31,7 +32,9 @@ Platform applicationPlatform(const std::shared_ptr<sim::SimulatedMac>& mac,
                              const std::string& dataDirectory) {
   Platform platform = sim::makeSimulatedPlatform(mac);
   platform.userInterface = std::make_shared<host::HostAlerts>(platform.userInterface);
-  platform.network = std::make_shared<host::HostNetwork>();
+  // Downloads land in the simulated Mac's own temporary folder, where its tools can reach them.
+  platform.network =
+      std::make_shared<sim::SimNetwork>(std::make_shared<host::HostNetwork>(), mac);
   platform.notifications = std::make_shared<host::InstanceChannel>(dataDirectory);
   return platform;
 }
