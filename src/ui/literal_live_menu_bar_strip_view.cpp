@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/item_labels.h"
 #include "store/hidden_rules.h"
@@ -238,31 +239,49 @@ void LiteralLiveMenuBarStripView::resetGesture() {
 
 // Cells.
 
+// Showing and hiding cells sends enter and leave events at once, whose hover changes reach the
+// store and come back here; such a nested call only asks for one more pass.
 void LiteralLiveMenuBarStripView::rebuild() {
+  if (rebuilding_) {
+    rebuildAgain_ = true;
+    return;
+  }
+  rebuilding_ = true;
+  do {
+    rebuildAgain_ = false;
+    syncCells();
+  } while (rebuildAgain_);
+  rebuilding_ = false;
+}
+
+void LiteralLiveMenuBarStripView::syncCells() {
   slots_ = computeSlotRanges(store_->onBarLeftToRightItems(), stripAvailableWidth(width()));
   std::map<std::string, FluidStatusBarCellView*> kept;
+  std::vector<FluidStatusBarCellView*> added;
   for (const StripSlotRange& slot : slots_) {
     const std::string& id = slot.item->id;
-    auto existing = cells_.find(id);
-    if (existing != cells_.end()) {
-      kept.emplace(id, existing->second);
-      cells_.erase(existing);
+    if (auto existing = cells_.extract(id)) {
+      kept.insert(std::move(existing));
       continue;
     }
     auto* cell = new FluidStatusBarCellView({slot.item, slot.width()}, actionsFor(id), this);
     cell->setGeometry(pixelAligned(cellFrame(slot)));
-    cell->show();
     kept.emplace(id, cell);
+    added.push_back(cell);
   }
-  for (auto& [id, cell] : cells_) {
+  std::map<std::string, FluidStatusBarCellView*> gone = std::exchange(cells_, std::move(kept));
+  for (auto& [id, cell] : gone) {
     animatedFrames_.erase(cell);
-    cell->hide();
-    cell->deleteLater();
+    std::erase(stacking_, cell);
   }
-  cells_ = std::move(kept);
   updateCellInputs();
   placeCells(true);
   restackCells();
+  for (FluidStatusBarCellView* cell : added) cell->show();
+  for (auto& [id, cell] : gone) {
+    cell->hide();
+    cell->deleteLater();
+  }
   update();
 }
 

@@ -69,6 +69,7 @@ class LiteralLiveMenuBarStripView : public QWidget {
   void resetGesture();
 
   void rebuild();
+  void syncCells();
   FluidStatusBarCellActions actionsFor(const std::string& id);
   FluidStatusBarCellState cellState(const StripSlotRange& slot) const;
   void placeCells(bool animated);
@@ -87,6 +88,9 @@ class LiteralLiveMenuBarStripView : public QWidget {
   double dragCursorX_ = 0;
   double dragDeltaY_ = 0;
   std::optional<QPointF> gestureStart_;
+
+  bool rebuilding_ = false;
+  bool rebuildAgain_ = false;
 
   std::vector<StripSlotRange> slots_;
   std::map<std::string, FluidStatusBarCellView*> cells_;
