@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -13,6 +15,7 @@
 #include "store/hidden_rules.h"
 #include "studio_fixture.h"
 #include "ui/fluid_status_bar_cell_view.h"
+#include "ui/menu_bar_item_context_menu_content.h"
 
 namespace wrenfold {
 namespace {
@@ -271,6 +274,19 @@ TEST_F(StripViewTest, HoveringACellMarksItInTheStoreUntilThePointerLeaves) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(cell, &leave);
   EXPECT_FALSE(store().hoveredItemId());
+}
+
+TEST_F(StripViewTest, ARightClickOnACellOffersTheItemsMenu) {
+  const std::string id = leftmostMovable(1)[0];
+  FluidStatusBarCellView* cell = strip_->cellFor(id);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), cell->mapToGlobal(QPoint(4, 4)));
+  QApplication::sendEvent(cell, &event);
+  auto* menu = dynamic_cast<MenuBarItemContextMenuContent*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  ASSERT_FALSE(menu->actions().isEmpty());
+  EXPECT_EQ(menu->actions().front()->text().toStdString(),
+            "Open " + displayLabel(item(id)) + " Menu");
+  menu->close();
 }
 
 TEST_F(StripViewTest, TheFreeRoomAtTheLeftIsShownWhenThereIsMoreThanNinetyPointsOfIt) {
