@@ -147,7 +147,7 @@ void LiteralLiveMenuBarStripView::gestureChanged(QPointF start, QPointF current)
   dragDeltaY_ = translation.y();
   swapWithNeighbourPastCursor();
   updateCellInputs();
-  placeCells(true);
+  placeCells();
   restackCells();
 }
 
@@ -224,7 +224,7 @@ void LiteralLiveMenuBarStripView::gestureEnded(QPointF translation) {
     }
   }
   updateCellInputs();
-  placeCells(true);
+  placeCells();
   restackCells();
 }
 
@@ -275,7 +275,7 @@ void LiteralLiveMenuBarStripView::syncCells() {
     std::erase(stacking_, cell);
   }
   updateCellInputs();
-  placeCells(true);
+  placeCells();
   restackCells();
   for (FluidStatusBarCellView* cell : added) cell->show();
   for (auto& [id, cell] : gone) {
@@ -349,13 +349,13 @@ QRectF LiteralLiveMenuBarStripView::cellFrame(const StripSlotRange& slot) const 
 
 // Cells glide to new slots; the dragged one stays under the pointer. A cell already on its way
 // keeps going from where it is, so a quick run of swaps never jumps.
-void LiteralLiveMenuBarStripView::placeCells(bool animated) {
+void LiteralLiveMenuBarStripView::placeCells() {
   bool retargeted = false;
   for (const StripSlotRange& slot : slots_) {
     FluidStatusBarCellView* cell = cells_.at(slot.item->id);
     const QRectF target = cellFrame(slot);
     auto inFlight = animatedFrames_.find(cell);
-    if (!animated || cell->state().isDraggingThis) {
+    if (cell->state().isDraggingThis) {
       if (inFlight != animatedFrames_.end()) animatedFrames_.erase(inFlight);
       cell->setGeometry(pixelAligned(target));
       continue;
@@ -385,12 +385,11 @@ void LiteralLiveMenuBarStripView::restackCells() {
 
 // Drawing.
 
+// A new width lays the strip out at once; gliding would only lag behind the window's edge.
 void LiteralLiveMenuBarStripView::resizeEvent(QResizeEvent*) {
   container_ = QPixmap();
-  slots_ = computeSlotRanges(store_->onBarLeftToRightItems(), stripAvailableWidth(width()));
-  updateCellInputs();
+  rebuild();
   finishAnimations();
-  placeCells(false);
 }
 
 const QPixmap& LiteralLiveMenuBarStripView::containerPixmap() {

@@ -72,7 +72,7 @@ class LiteralLiveMenuBarStripView : public QWidget {
   void syncCells();
   FluidStatusBarCellActions actionsFor(const std::string& id);
   FluidStatusBarCellState cellState(const StripSlotRange& slot) const;
-  void placeCells(bool animated);
+  void placeCells();
   void updateCellInputs();
   void restackCells();
   QRectF cellFrame(const StripSlotRange& slot) const;
