@@ -35,9 +35,14 @@ bool WrenfoldAppDelegate::applicationDidFinishLaunching() {
 
 StudioWindow& WrenfoldAppDelegate::ensureStudioWindow() {
   if (!studioWindow_) {
-    studioWindow_ = std::make_unique<StudioWindow>(program_.store, [this] {
-      platform_.workspace->setActivationPolicy(ActivationPolicy::accessory);
-    });
+    studioWindow_ = std::make_unique<StudioWindow>(
+        program_.store, *platform_.loginItem,
+        StudioWindow::Hooks{
+            .closed =
+                [this] { platform_.workspace->setActivationPolicy(ActivationPolicy::accessory); },
+            .toggleFloatingBar = hooks_.toggleFloatingBar,
+            .quit = [] { QApplication::quit(); },
+        });
   }
   return *studioWindow_;
 }

@@ -47,7 +47,8 @@ int runScreenshotCommand(CliSession& session) {
   }
   const auto application = applicationForDrawing();
   session.store();
-  StudioWindow studio(session.sharedStore(), [] {});
+  StudioWindow studio(session.sharedStore(), *session.platform().loginItem,
+                      StudioWindow::Hooks{.quit = [] { QApplication::quit(); }});
   DesktopMenuBarView desktop(session.sharedMac(), session.platform());
   const auto studioFile = savePicture(studio, directory / "studio.png");
   const auto desktopFile = savePicture(desktop, directory / "desktop.png");

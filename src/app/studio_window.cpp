@@ -5,16 +5,21 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ui/studio_summary_view.h"
+#include "ui/wrenfold_horizontal_studio_view.h"
 
 namespace wrenfold {
 
-StudioWindow::StudioWindow(std::shared_ptr<WrenfoldStore> store, std::function<void()> closed)
-    : closed_(std::move(closed)) {
+StudioWindow::StudioWindow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem, Hooks hooks)
+    : closed_(std::move(hooks.closed)),
+      view_(new WrenfoldHorizontalStudioView(
+          std::move(store), loginItem,
+          {.toggleFloatingBar = std::move(hooks.toggleFloatingBar), .quit = std::move(hooks.quit)},
+          this)) {
   setWindowTitle(QString::fromUtf8(kStudioWindowTitle));
   resize(1240, 780);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new StudioSummaryView(std::move(store), this));
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -23,7 +28,7 @@ StudioWindow::StudioWindow(std::shared_ptr<WrenfoldStore> store, std::function<v
 void StudioWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   hide();
-  closed_();
+  if (closed_) closed_();
 }
 
 }  // namespace wrenfold

@@ -5,9 +5,12 @@
 #include <functional>
 #include <memory>
 
+#include "platform/login_item.h"
 #include "store/wrenfold_store.h"
 
 namespace wrenfold {
+
+class WrenfoldHorizontalStudioView;
 
 inline constexpr char kStudioWindowTitle[] = "Wrenfold · Menu Bar Organizer & Preset Manager";
 
@@ -15,13 +18,23 @@ inline constexpr char kStudioWindowTitle[] = "Wrenfold · Menu Bar Organizer & P
 // program, and `closed` tells the shell to leave the Dock.
 class StudioWindow : public QWidget {
  public:
-  StudioWindow(std::shared_ptr<WrenfoldStore> store, std::function<void()> closed);
+  struct Hooks {
+    std::function<void()> closed;
+    // The floating app bar's toggle; its button is disabled without one.
+    std::function<void()> toggleFloatingBar;
+    std::function<void()> quit;
+  };
+
+  StudioWindow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem, Hooks hooks);
+
+  WrenfoldHorizontalStudioView* studioView() const { return view_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   std::function<void()> closed_;
+  WrenfoldHorizontalStudioView* view_;
 };
 
 }  // namespace wrenfold

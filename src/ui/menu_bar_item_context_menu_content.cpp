@@ -4,6 +4,7 @@
 
 #include "model/item_labels.h"
 #include "system/app_bundle.h"
+#include "ui/literal_text.h"
 
 namespace wrenfold {
 namespace {
@@ -41,17 +42,16 @@ std::vector<ItemMenuEntry> itemContextMenuEntries(const WrenfoldStore& store,
   if (!origin.matchingLaunchAgents.empty()) {
     entries.push_back({ItemMenuAction::revealLaunchAgent,
                        "Reveal LaunchAgent (" +
-                           lastPathComponent(origin.matchingLaunchAgents.front()) +
-                           ") in Finder"});
+                           lastPathComponent(origin.matchingLaunchAgents.front()) + ") in Finder"});
   }
   if (offersQuit(item.fields())) {
     entries.push_back({ItemMenuAction::divider, ""});
     entries.push_back({ItemMenuAction::quit, "Quit " + label});
   }
   if (origin.canUninstallApp && origin.topLevelAppURL) {
-    entries.push_back({ItemMenuAction::uninstall, "Uninstall " +
-                                                      lastPathComponent(*origin.topLevelAppURL) +
-                                                      " (Move to Trash)..."});
+    entries.push_back(
+        {ItemMenuAction::uninstall,
+         "Uninstall " + lastPathComponent(*origin.topLevelAppURL) + " (Move to Trash)..."});
   }
   return entries;
 }
@@ -70,8 +70,7 @@ void MenuBarItemContextMenuContent::rebuild() {
       addSeparator();
       continue;
     }
-    addAction(QString::fromStdString(entry.title), this,
-              [this, action = entry.action] { perform(action); });
+    addAction(literalText(entry.title), this, [this, action = entry.action] { perform(action); });
   }
 }
 
@@ -80,16 +79,26 @@ void MenuBarItemContextMenuContent::perform(ItemMenuAction action) {
   const std::shared_ptr<WrenfoldStore> store = store_;
   const MenuBarItemRecord item = item_;
   switch (action) {
-    case ItemMenuAction::openMenu: return store->triggerMenuBarItem(item);
-    case ItemMenuAction::toggleHide: return store->toggleHideItem(item);
-    case ItemMenuAction::pinRightmost: return store->moveItemToRightmostSlot(item);
-    case ItemMenuAction::divider: return;
-    case ItemMenuAction::whyInMenuBar: return store->openWhyInMenuBarSettings(item);
-    case ItemMenuAction::disableHolistically: return store->disableItemHolistically(item);
-    case ItemMenuAction::revealApp: return store->revealAppInFinder(item);
-    case ItemMenuAction::revealLaunchAgent: return store->revealLaunchAgentInFinder(item);
-    case ItemMenuAction::quit: return store->quitMenuBarApp(item);
-    case ItemMenuAction::uninstall: return store->promptAndUninstallApp(item);
+    case ItemMenuAction::openMenu:
+      return store->triggerMenuBarItem(item);
+    case ItemMenuAction::toggleHide:
+      return store->toggleHideItem(item);
+    case ItemMenuAction::pinRightmost:
+      return store->moveItemToRightmostSlot(item);
+    case ItemMenuAction::divider:
+      return;
+    case ItemMenuAction::whyInMenuBar:
+      return store->openWhyInMenuBarSettings(item);
+    case ItemMenuAction::disableHolistically:
+      return store->disableItemHolistically(item);
+    case ItemMenuAction::revealApp:
+      return store->revealAppInFinder(item);
+    case ItemMenuAction::revealLaunchAgent:
+      return store->revealLaunchAgentInFinder(item);
+    case ItemMenuAction::quit:
+      return store->quitMenuBarApp(item);
+    case ItemMenuAction::uninstall:
+      return store->promptAndUninstallApp(item);
   }
 }
 

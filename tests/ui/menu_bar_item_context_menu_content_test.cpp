@@ -30,19 +30,19 @@ class ItemContextMenuTest : public testing::StudioFixture {
 };
 
 TEST_F(ItemContextMenuTest, AnApplicationWithLaunchAgentsOffersEveryEntryInOrder) {
-  EXPECT_THAT(titlesFor(item("com.emberline.kempt::item-0")),
-              ElementsAre("Open Kempt Menu", "Hide from Menu Bar", "Pin to #1 Rightmost Slot", "--",
-                          "Why in Menu Bar: LaunchAgent (com.emberline.kempt.helper.plist)",
-                          "Disable LaunchAgent + Login Item & Quit Kempt",
-                          "Reveal Kempt.app in Finder",
-                          "Reveal LaunchAgent (com.emberline.kempt.helper.plist) in Finder", "--",
-                          "Quit Kempt", "Uninstall Kempt.app (Move to Trash)..."));
+  EXPECT_THAT(
+      titlesFor(item("com.emberline.kempt::item-0")),
+      ElementsAre("Open Kempt Menu", "Hide from Menu Bar", "Pin to #1 Rightmost Slot", "--",
+                  "Why in Menu Bar: LaunchAgent (com.emberline.kempt.helper.plist)",
+                  "Disable LaunchAgent + Login Item & Quit Kempt", "Reveal Kempt.app in Finder",
+                  "Reveal LaunchAgent (com.emberline.kempt.helper.plist) in Finder", "--",
+                  "Quit Kempt", "Uninstall Kempt.app (Move to Trash)..."));
 }
 
 TEST_F(ItemContextMenuTest, AFixedItemOffersItsMenuAndWhyItIsThereOnly) {
-  EXPECT_THAT(titlesFor(item("com.apple.controlcenter::Clock")),
-              ElementsAre("Open Clock Menu", "--",
-                          "Why in Menu Bar: macOS Control Center Module (Clock)"));
+  EXPECT_THAT(
+      titlesFor(item("com.apple.controlcenter::Clock")),
+      ElementsAre("Open Clock Menu", "--", "Why in Menu Bar: macOS Control Center Module (Clock)"));
 }
 
 TEST_F(ItemContextMenuTest, AHiddenItemOffersToShowItAndAVisibleOneToHideIt) {
@@ -56,10 +56,10 @@ TEST_F(ItemContextMenuTest, SystemComponentsOfferNoUninstall) {
   EXPECT_THAT(input, Contains("Turn Off 'Show Input menu in menu bar' & Quit Agent"));
   EXPECT_THAT(input, Not(Contains(::testing::StartsWith("Uninstall"))));
 
-  EXPECT_THAT(titlesFor(item("com.apple.Spotlight::item-0")),
-              ElementsAre("Open Spotlight Menu", "Hide from Menu Bar", "Pin to #1 Rightmost Slot",
-                          "--", "Why in Menu Bar: macOS Spotlight Search Icon", "--",
-                          "Quit Spotlight"));
+  EXPECT_THAT(
+      titlesFor(item("com.apple.Spotlight::item-0")),
+      ElementsAre("Open Spotlight Menu", "Hide from Menu Bar", "Pin to #1 Rightmost Slot", "--",
+                  "Why in Menu Bar: macOS Spotlight Search Icon", "--", "Quit Spotlight"));
 }
 
 TEST_F(ItemContextMenuTest, TheProgramItselfCannotBeDisabledQuitOrUninstalled) {

@@ -1,0 +1,140 @@
+#include "ui/hidden_and_off_bar_column_view.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "ui/off_bar_rows.h"
+#include "ui/studio_style.h"
+#include "ui/symbol_icons.h"
+
+namespace wrenfold {
+namespace {
+
+constexpr char kControlCenterPane[] =
+    "x-apple.systempreferences:com.apple.ControlCenter-Settings.extension";
+constexpr char kLoginItemsPane[] =
+    "x-apple.systempreferences:com.apple.LoginItems-Settings.extension";
+constexpr int kTitleSymbolSize = 15;
+
+bool holdsUserSwitcher(const std::vector<MenuBarItemRecord>& items) {
+  return std::ranges::any_of(items, [](const MenuBarItemRecord& item) {
+    return item->controlCenterDefaultsKey == "UserSwitcher";
+  });
+}
+
+}  // namespace
+
+HiddenAndOffBarColumnView::HiddenAndOffBarColumnView(std::shared_ptr<WrenfoldStore> store,
+                                                     QWidget* parent)
+    : QFrame(parent),
+      store_(std::move(store)),
+      content_(new QWidget(this)),
+      sections_(new QVBoxLayout(content_)),
+      observation_(store_, [this](const StoreChanges& changes) {
+        if (touchesAny(changes, {StoreField::items, StoreField::onBarLeftToRightItems,
+                                 StoreField::hiddenFromBarItems, StoreField::behindNotchItems,
+                                 StoreField::addableCandidates})) {
+          rebuild();
+        }
+      }) {
+  setProperty("card", true);
+  content_->setObjectName(QStringLiteral("offBarSections"));
+  sections_->setContentsMargins(0, 0, 4, 0);
+  sections_->setSpacing(2);
+
+  auto* symbol = new QLabel(this);
+  symbol->setPixmap(symbolPixmap("eye.slash", kTitleSymbolSize, studio_style::kSecondaryText,
+                                 devicePixelRatioF()));
+  QPushButton* controlCenter =
+      studio_style::makeCompactButton(QStringLiteral("Control Center"), "switch.2", this);
+  connect(controlCenter, &QPushButton::clicked, this,
+          [this] { store_->openSystemSettingsPane(kControlCenterPane); });
+  QPushButton* loginItems =
+      studio_style::makeCompactButton(QStringLiteral("Login Items"), "gearshape", this);
+  connect(loginItems, &QPushButton::clicked, this,
+          [this] { store_->openSystemSettingsPane(kLoginItemsPane); });
+
+  auto* titleLine = new QHBoxLayout;
+  titleLine->setSpacing(6);
+  titleLine->addWidget(symbol);
+  titleLine->addWidget(studio_style::makeTitle(QStringLiteral("Hidden & Off Menu Bar"), this));
+  titleLine->addStretch(1);
+  titleLine->addWidget(controlCenter);
+  titleLine->addWidget(loginItems);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(content_);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 10, 12, 10);
+  layout->setSpacing(8);
+  layout->addLayout(titleLine);
+  layout->addWidget(scroll, 1);
+  rebuild();
+}
+
+bool HiddenAndOffBarColumnView::showsUserSwitcher() const {
+  return holdsUserSwitcher(store_->onBarLeftToRightItems()) ||
+         holdsUserSwitcher(store_->behindNotchItems());
+}
+
+void HiddenAndOffBarColumnView::addHeading(const char* name, const QString& heading,
+                                           const QString& hint) {
+  auto* line = new QWidget(content_);
+  auto* layout = new QHBoxLayout(line);
+  layout->setContentsMargins(2, 10, 2, 4);
+  QLabel* label = studio_style::makeListHeading(heading, line);
+  label->setObjectName(QString::fromLatin1(name));
+  layout->addWidget(label);
+  layout->addStretch(1);
+  layout->addWidget(studio_style::makeCaption(hint, line));
+  sections_->addWidget(line);
+}
+
+void HiddenAndOffBarColumnView::rebuild() {
+  studio_style::clearLayout(sections_);
+  if (showsUserSwitcher()) sections_->addWidget(makeUserSwitcherBanner(store_, content_));
+
+  const auto& hidden = store_->hiddenFromBarItems();
+  addHeading("hiddenHeading", QStringLiteral("HIDDEN FROM MENU BAR (%1)").arg(hidden.size()),
+             QStringLiteral("Click '+ Show on Bar' to restore"));
+  if (hidden.empty()) {
+    QLabel* empty = studio_style::makeCaption(
+        QStringLiteral("No items hidden in this preset. Click 'Hide' on any active item on the "
+                       "left (or drag an icon downward off the top bar) to hide it here."),
+        content_);
+    empty->setWordWrap(true);
+    empty->setContentsMargins(4, 2, 4, 4);
+    sections_->addWidget(empty);
+  }
+  for (const MenuBarItemRecord& item : hidden) {
+    sections_->addWidget(makeHiddenItemRow(store_, item, content_));
+  }
+
+  const auto& behindNotch = store_->behindNotchItems();
+  addHeading("behindNotchHeading",
+             QStringLiteral("PUSHED BEHIND NOTCH (%1)").arg(behindNotch.size()),
+             QStringLiteral("Open Menu rescues item · Pin #1 pulls to right"));
+  for (const MenuBarItemRecord& item : behindNotch) {
+    sections_->addWidget(makeBehindNotchRow(store_, item, content_));
+  }
+
+  const auto& candidates = store_->addableCandidates();
+  addHeading("availableHeading",
+             QStringLiteral("AVAILABLE APPS & MACOS MODULES (%1)").arg(candidates.size()),
+             QStringLiteral("1-click launch or toggle on bar"));
+  for (const AddableMenuBarCandidate& candidate : candidates) {
+    sections_->addWidget(makeCandidateRow(store_, candidate, content_));
+  }
+  sections_->addStretch(1);
+}
+
+}  // namespace wrenfold

@@ -1,0 +1,158 @@
+#include "ui/on_menu_bar_row.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "model/item_labels.h"
+#include "ui/menu_bar_colors.h"
+#include "ui/menu_bar_item_context_menu_content.h"
+#include "ui/self_evident_icon_badge.h"
+#include "ui/studio_derived_values.h"
+#include "ui/studio_style.h"
+#include "ui/symbol_icons.h"
+
+namespace wrenfold {
+namespace {
+
+constexpr char kOwnBundleId[] = "com.emberline.wrenfold";
+constexpr char kUserSwitcherKey[] = "UserSwitcher";
+constexpr double kIconHeight = 20.0;
+constexpr int kHandleSize = 13;
+
+QLabel* handle(bool fixed, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setPixmap(symbolPixmap(fixed ? "lock.fill" : "line.3.horizontal", kHandleSize,
+                                studio_style::kSecondaryText, parent->devicePixelRatioF()));
+  label->setFixedWidth(16);
+  label->setToolTip(fixed ? QStringLiteral("Anchored right") : QString());
+  return label;
+}
+
+}  // namespace
+
+std::string onMenuBarRowCaption(const MenuBarItemFields& item, int index, bool fixed) {
+  std::string caption = std::to_string(static_cast<long long>(item.width)) + " pt wide · ";
+  if (fixed) return caption + "Anchored right";
+  if (index == 0) return caption + "Rightmost slot";
+  return caption + "Drag row or click ↑/↓ to reorder";
+}
+
+OnMenuBarRow::OnMenuBarRow(std::shared_ptr<WrenfoldStore> store, MenuBarItemRecord item, int index,
+                           Look look, QWidget* parent)
+    : ItemContextRow(std::move(store), std::move(item), parent), look_(look) {
+  setFixedHeight(static_cast<int>(kColumnRowHeight));
+  const bool fixed = store_->isFixedRightSystemItem(item_);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(6, 0, 6, 0);
+  layout->setSpacing(6);
+  layout->addWidget(handle(fixed, this));
+  auto* slot = new QLabel(QStringLiteral("%1").arg(index + 1), this);
+  slot->setFixedWidth(18);
+  slot->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  slot->setProperty("caption", true);
+  layout->addWidget(slot);
+  layout->addWidget(new SelfEvidentIconBadge(
+      item_, look_.selected, kIconHeight, [this] { store_->setSelectedItemId(item_->id); }, this));
+  layout->addWidget(makeIdentity(index, fixed), 1);
+  addButtons(fixed);
+}
+
+QWidget* OnMenuBarRow::makeIdentity(int index, bool fixed) {
+  auto* identity = new QWidget(this);
+  identity->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* nameLine = new QHBoxLayout;
+  nameLine->setSpacing(5);
+  auto* name = new QLabel(QString::fromStdString(displayLabel(item_)), identity);
+  name->setStyleSheet(QStringLiteral("font-weight: 600;"));
+  nameLine->addWidget(name);
+  if (item_->bundleId == kOwnBundleId) {
+    nameLine->addWidget(
+        studio_style::makeBadge(QStringLiteral("My App"), studio_style::kBlue, identity));
+  }
+  if (store_->modifiedItemIds().contains(item_->id)) {
+    nameLine->addWidget(
+        studio_style::makeBadge(QStringLiteral("MOVED"), menu_bar_colors::kOrange, identity));
+  }
+  nameLine->addStretch(1);
+
+  auto* lines = new QVBoxLayout(identity);
+  lines->setContentsMargins(0, 2, 0, 2);
+  lines->setSpacing(0);
+  lines->addLayout(nameLine);
+  lines->addWidget(studio_style::makeCaption(
+      QString::fromStdString(onMenuBarRowCaption(item_.fields(), index, fixed)), identity));
+  return identity;
+}
+
+void OnMenuBarRow::addButtons(bool fixed) {
+  auto* layout = static_cast<QHBoxLayout*>(this->layout());
+  QToolButton* up = studio_style::makeSymbolButton(
+      "arrow.up", QStringLiteral("Move toward #1 Rightmost slot (Move Right on Bar)"), this);
+  QToolButton* down =
+      studio_style::makeSymbolButton("arrow.down", QStringLiteral("Move leftward on Bar"), this);
+  QToolButton* pin =
+      studio_style::makeSymbolButton("pin", QStringLiteral("Pin to #1 Rightmost prime slot"), this);
+  QPushButton* hideButton = studio_style::makeCompactButton(QStringLiteral("Hide"), {}, this);
+  hideButton->setToolTip(QStringLiteral("Hide from Menu Bar (moves to Right Column)"));
+  QPushButton* open = studio_style::makeCompactButton(QStringLiteral("Open"), {}, this);
+  QToolButton* menu = studio_style::makeSymbolButton(
+      "ellipsis.circle",
+      QStringLiteral("Right-click or click here for Why in Menu Bar, System Settings, Holistic "
+                     "Disable, or Uninstall"),
+      this);
+  menu->setMenu(new MenuBarItemContextMenuContent(store_, item_, menu));
+  menu->setPopupMode(QToolButton::InstantPopup);
+  up->setObjectName(QStringLiteral("up"));
+  down->setObjectName(QStringLiteral("down"));
+  pin->setObjectName(QStringLiteral("pin"));
+  hideButton->setObjectName(QStringLiteral("hide"));
+  open->setObjectName(QStringLiteral("open"));
+  menu->setObjectName(QStringLiteral("menu"));
+  for (QWidget* movement : std::initializer_list<QWidget*>{up, down, pin, hideButton}) {
+    movement->setEnabled(!fixed);
+  }
+
+  // Copies: each answer redraws the list, and this row with it.
+  connect(up, &QToolButton::clicked, this,
+          [store = store_, item = item_] { store->moveItemHorizontally(item, true, true); });
+  connect(down, &QToolButton::clicked, this,
+          [store = store_, item = item_] { store->moveItemHorizontally(item, false, true); });
+  connect(pin, &QToolButton::clicked, this,
+          [store = store_, item = item_] { store->moveItemToRightmostSlot(item); });
+  connect(hideButton, &QPushButton::clicked, this, [this] { hideItem(); });
+  connect(open, &QPushButton::clicked, this,
+          [store = store_, item = item_] { store->triggerMenuBarItem(item); });
+  for (QWidget* button : std::initializer_list<QWidget*>{up, down, pin, hideButton, open, menu}) {
+    layout->addWidget(button);
+  }
+}
+
+void OnMenuBarRow::hideItem() {
+  // The user switcher is a Control Center module: hiding it behind the spacer would still cost
+  // its width, so it is switched off instead.
+  const std::shared_ptr<WrenfoldStore> store = store_;
+  const MenuBarItemRecord item = item_;
+  if (item->controlCenterDefaultsKey == kUserSwitcherKey) {
+    store->setControlCenterModuleVisible(kUserSwitcherKey, false);
+    return;
+  }
+  store->toggleHideItem(item);
+}
+
+void OnMenuBarRow::paintEvent(QPaintEvent*) {
+  if (!look_.selected && !look_.dragged) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QColor fill = look_.dragged ? menu_bar_colors::kOrange : menu_bar_colors::kCyan;
+  fill.setAlphaF(look_.dragged ? 0.22f : 0.13f);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(fill);
+  painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+}
+
+}  // namespace wrenfold

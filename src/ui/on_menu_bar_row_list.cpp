@@ -1,0 +1,135 @@
+#include "ui/on_menu_bar_row_list.h"
+
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/on_menu_bar_row.h"
+#include "ui/studio_derived_values.h"
+#include "ui/studio_style.h"
+
+namespace wrenfold {
+namespace {
+
+// A press that moves no further than this is a click on the row, not the start of a drag.
+constexpr double kClickSlop = 3.0;
+
+std::optional<int> indexOf(const std::vector<MenuBarItemRecord>& items, const std::string& id) {
+  auto found = std::ranges::find(items, id, [](const MenuBarItemRecord& r) { return r->id; });
+  if (found == items.end()) return std::nullopt;
+  return static_cast<int>(found - items.begin());
+}
+
+}  // namespace
+
+OnMenuBarRowList::OnMenuBarRowList(std::shared_ptr<WrenfoldStore> store, QWidget* parent)
+    : QWidget(parent),
+      store_(std::move(store)),
+      layout_(new QVBoxLayout(this)),
+      observation_(store_, [this](const StoreChanges& changes) {
+        if (touchesAny(changes, {StoreField::items, StoreField::onBarRightToLeftItems,
+                                 StoreField::modifiedItemIds, StoreField::selectedItemId})) {
+          rebuild();
+        }
+      }) {
+  setObjectName(QStringLiteral("onMenuBarRows"));
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
+  rebuild();
+}
+
+void OnMenuBarRowList::setSearchText(const std::string& text) {
+  if (text == columnSearchText_) return;
+  columnSearchText_ = text;
+  rebuild();
+}
+
+OnMenuBarRow* OnMenuBarRowList::rowFor(const std::string& itemId) const {
+  auto found = std::ranges::find(rows_, itemId, [](OnMenuBarRow* row) { return row->item()->id; });
+  return found == rows_.end() ? nullptr : *found;
+}
+
+void OnMenuBarRowList::rebuild() {
+  studio_style::clearLayout(layout_);
+  rows_.clear();
+  const std::vector<MenuBarItemRecord> items = filteredOnBarItems(*store_, columnSearchText_);
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const MenuBarItemRecord& item = items[index];
+    const OnMenuBarRow::Look look{.selected = store_->selectedItemId() == item->id,
+                                  .dragged = columnDraggedItemId_ == item->id};
+    rows_.push_back(new OnMenuBarRow(store_, item, static_cast<int>(index), look, this));
+    layout_->addWidget(rows_.back());
+  }
+  layout_->addStretch(1);
+  // Rows are placed now rather than at the next turn of the event loop: a drag under way looks
+  // up the row under the pointer by its place.
+  layout_->activate();
+}
+
+OnMenuBarRow* OnMenuBarRowList::rowAt(QPointF position) const {
+  auto found = std::ranges::find_if(
+      rows_, [&](OnMenuBarRow* row) { return row->geometry().contains(position.toPoint()); });
+  return found == rows_.end() ? nullptr : *found;
+}
+
+void OnMenuBarRowList::mousePressEvent(QMouseEvent* event) {
+  OnMenuBarRow* row = event->button() == Qt::LeftButton ? rowAt(event->position()) : nullptr;
+  if (row == nullptr) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  pressedItemId_ = row->item()->id;
+  pressPosition_ = event->position();
+  store_->setSelectedItemId(pressedItemId_);
+  event->accept();
+}
+
+void OnMenuBarRowList::mouseMoveEvent(QMouseEvent* event) {
+  if (!pressPosition_ || !(event->buttons() & Qt::LeftButton)) return;
+  const QPointF translation = event->position() - *pressPosition_;
+  const bool moved =
+      std::abs(translation.x()) > kClickSlop || std::abs(translation.y()) > kClickSlop;
+  if (columnDraggedItemId_ || moved) rowDragChanged(translation.y());
+}
+
+void OnMenuBarRowList::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  rowDragEnded();
+}
+
+void OnMenuBarRowList::rowDragChanged(double translationY) {
+  if (!columnSearchText_.empty() || !pressedItemId_) return;
+  const std::vector<MenuBarItemRecord>& items = store_->onBarRightToLeftItems();
+  const std::optional<int> current = indexOf(items, *pressedItemId_);
+  if (!current) return;
+  // A copy: every swap re-derives the list it came from.
+  const MenuBarItemRecord item = items[static_cast<std::size_t>(*current)];
+  if (store_->isFixedRightSystemItem(item)) return;
+  if (!columnDraggedItemId_) {
+    columnDraggedItemId_ = item->id;
+    columnDragStartIndex_ = *current;
+    store_->setSelectedItemId(item->id);
+    store_->beginDragIfNeeded(item);
+  }
+  const int target =
+      columnDragTargetIndex(*columnDragStartIndex_, translationY, static_cast<int>(items.size()));
+  if (target == *current) return;
+  const MenuBarItemRecord other = items[static_cast<std::size_t>(target)];
+  store_->swapTwoItems(item, other, item->id, false);
+}
+
+void OnMenuBarRowList::rowDragEnded() {
+  const bool dragged = columnDraggedItemId_.has_value();
+  columnDraggedItemId_.reset();
+  columnDragStartIndex_.reset();
+  pressedItemId_.reset();
+  pressPosition_.reset();
+  if (dragged) {
+    store_->endColumnDrag();
+    rebuild();
+  }
+}
+
+}  // namespace wrenfold

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFrame>
+
+#include <memory>
+
+#include "store/wrenfold_store.h"
+#include "ui/store_observation.h"
+
+class QComboBox;
+class QHBoxLayout;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+
+namespace wrenfold {
+
+class ElidedLabel;
+
+// Choosing the arrangement: the category and preset pickers, the star that makes the active
+// preset a favourite, one chip per favourite, and the way into saving a preset of one's own.
+class PresetSelectorRow : public QFrame {
+ public:
+  explicit PresetSelectorRow(std::shared_ptr<WrenfoldStore> store, QWidget* parent = nullptr);
+
+ private:
+  void redraw();
+  void fillCategories();
+  void fillPresets();
+  void drawStar();
+  void fillFavorites();
+  void categoryChosen(int index);
+  void presetChosen(int index);
+
+  std::shared_ptr<WrenfoldStore> store_;
+  QComboBox* category_;
+  QComboBox* preset_;
+  QToolButton* star_;
+  ElidedLabel* subtitle_;
+  QScrollArea* favoritesArea_;
+  QHBoxLayout* favorites_;
+  StoreObservation observation_;
+};
+
+}  // namespace wrenfold

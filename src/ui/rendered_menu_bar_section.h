@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFrame>
+
+#include <memory>
+
+#include "store/wrenfold_store.h"
+#include "ui/store_observation.h"
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+namespace wrenfold {
+
+class LiteralLiveMenuBarStripView;
+class SelectedItemInspectorRow;
+
+// The rendered menu bar with what it would free and what moved, the buttons that apply the
+// arrangement or forget the moves, and the inspector of one item.
+class RenderedMenuBarSection : public QFrame {
+ public:
+  explicit RenderedMenuBarSection(std::shared_ptr<WrenfoldStore> store, QWidget* parent = nullptr);
+
+  LiteralLiveMenuBarStripView* strip() const { return strip_; }
+  SelectedItemInspectorRow* inspector() const { return inspector_; }
+
+ private:
+  void redraw();
+
+  std::shared_ptr<WrenfoldStore> store_;
+  QLabel* frees_;
+  QLabel* moved_;
+  QPushButton* reset_;
+  QPushButton* apply_;
+  LiteralLiveMenuBarStripView* strip_;
+  SelectedItemInspectorRow* inspector_;
+  StoreObservation observation_;
+};
+
+}  // namespace wrenfold

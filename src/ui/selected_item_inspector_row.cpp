@@ -1,0 +1,170 @@
+#include "ui/selected_item_inspector_row.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+
+#include "model/item_labels.h"
+#include "ui/menu_bar_colors.h"
+#include "ui/menu_bar_item_context_menu_content.h"
+#include "ui/self_evident_icon_badge.h"
+#include "ui/studio_derived_values.h"
+#include "ui/studio_style.h"
+
+namespace wrenfold {
+namespace {
+
+constexpr double kIconHeight = 26.0;
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+std::optional<std::size_t> slotFromRight(const WrenfoldStore& store, const std::string& id) {
+  const auto& onBar = store.onBarRightToLeftItems();
+  auto found = std::ranges::find(onBar, id, [](const MenuBarItemRecord& r) { return r->id; });
+  if (found == onBar.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - onBar.begin()) + 1;
+}
+
+}  // namespace
+
+SelectedItemInspectorRow::SelectedItemInspectorRow(std::shared_ptr<WrenfoldStore> store,
+                                                   QWidget* parent)
+    : QFrame(parent),
+      store_(std::move(store)),
+      iconSlot_(new QHBoxLayout),
+      label_(studio_style::makeTitle({}, this)),
+      badges_(new QHBoxLayout),
+      place_(studio_style::makeCaption({}, this)),
+      moveLeft_(studio_style::makeCompactButton(QStringLiteral("Move Left"), "arrow.left", this)),
+      moveRight_(
+          studio_style::makeCompactButton(QStringLiteral("Move Right"), "arrow.right", this)),
+      pin_(studio_style::makeCompactButton(QStringLiteral("Pin #1"), "pin", this)),
+      hide_(studio_style::makeCompactButton({}, "eye.slash", this)),
+      why_(new QToolButton(this)),
+      uninstall_(studio_style::makeCompactButton(QStringLiteral("Uninstall"), "trash", this)),
+      openMenu_(studio_style::makeCompactButton(QStringLiteral("Open Menu"), "chevron.down", this)),
+      observation_(store_, [this](const StoreChanges& changes) {
+        if (touchesAny(changes, {StoreField::items, StoreField::onBarRightToLeftItems,
+                                 StoreField::hiddenItemIds, StoreField::modifiedItemIds,
+                                 StoreField::selectedItemId, StoreField::hoveredItemId,
+                                 StoreField::draggingItemId})) {
+          redraw();
+        }
+      }) {
+  setObjectName(QStringLiteral("inspector"));
+  label_->setObjectName(QStringLiteral("inspectorLabel"));
+  place_->setObjectName(QStringLiteral("inspectorPlace"));
+  why_->setText(QStringLiteral("Why in Bar / Remove"));
+  why_->setPopupMode(QToolButton::InstantPopup);
+  why_->setProperty("compact", true);
+  why_->setCursor(Qt::PointingHandCursor);
+  hide_->setObjectName(QStringLiteral("inspectorHideButton"));
+  uninstall_->setObjectName(QStringLiteral("inspectorUninstallButton"));
+  why_->setObjectName(QStringLiteral("inspectorWhyButton"));
+
+  connect(moveLeft_, &QPushButton::clicked, this, [this] {
+    if (const auto item = item_) store_->moveItemHorizontally(*item, false, true);
+  });
+  connect(moveRight_, &QPushButton::clicked, this, [this] {
+    if (const auto item = item_) store_->moveItemHorizontally(*item, true, true);
+  });
+  connect(pin_, &QPushButton::clicked, this,
+          [this] { act(&WrenfoldStore::moveItemToRightmostSlot); });
+  connect(hide_, &QPushButton::clicked, this, [this] { act(&WrenfoldStore::toggleHideItem); });
+  connect(uninstall_, &QPushButton::clicked, this,
+          [this] { act(&WrenfoldStore::promptAndUninstallApp); });
+  connect(openMenu_, &QPushButton::clicked, this,
+          [this] { act(&WrenfoldStore::triggerMenuBarItem); });
+
+  badges_->setSpacing(4);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(10, 6, 10, 6);
+  layout->setSpacing(6);
+  layout->addLayout(iconSlot_);
+  layout->addSpacing(2);
+  layout->addWidget(label_);
+  layout->addLayout(badges_);
+  layout->addSpacing(4);
+  layout->addWidget(place_);
+  layout->addStretch(1);
+  for (QWidget* button : std::initializer_list<QWidget*>{moveLeft_, moveRight_, pin_, hide_, why_,
+                                                         uninstall_, openMenu_}) {
+    layout->addWidget(button);
+  }
+  redraw();
+}
+
+void SelectedItemInspectorRow::redraw() {
+  item_ = inspectedItem(*store_);
+  setEnabled(item_.has_value());
+  if (!item_) {
+    studio_style::clearLayout(iconSlot_);
+    studio_style::clearLayout(badges_);
+    label_->setText(QStringLiteral("No menu bar items captured yet"));
+    place_->clear();
+    return;
+  }
+  drawIdentity(*item_);
+  drawActions(*item_);
+}
+
+void SelectedItemInspectorRow::drawIdentity(const MenuBarItemRecord& item) {
+  studio_style::clearLayout(iconSlot_);
+  iconSlot_->addWidget(new SelfEvidentIconBadge(item, false, kIconHeight, {}, this));
+  label_->setText(text(displayLabel(item)));
+
+  studio_style::clearLayout(badges_);
+  if (store_->modifiedItemIds().contains(item->id)) {
+    badges_->addWidget(
+        studio_style::makeBadge(QStringLiteral("MOVED"), menu_bar_colors::kOrange, this));
+  }
+  if (store_->hiddenItemIds().contains(item->id)) {
+    badges_->addWidget(
+        studio_style::makeBadge(QStringLiteral("HIDDEN"), menu_bar_colors::kRed, this));
+  }
+  if (item->isBehindNotchOrOffscreen) {
+    badges_->addWidget(
+        studio_style::makeBadge(QStringLiteral("BEHIND NOTCH"), menu_bar_colors::kYellow, this));
+  }
+
+  QString place = QString::number(static_cast<long long>(item->width)) + QStringLiteral(" pt ");
+  if (const auto slot = slotFromRight(*store_, item->id)) {
+    place += QStringLiteral("Slot #%1 from right").arg(*slot);
+  }
+  place_->setText(place);
+}
+
+void SelectedItemInspectorRow::drawActions(const MenuBarItemRecord& item) {
+  const QString label = text(displayLabel(item));
+  const bool fixed = store_->isFixedRightSystemItem(item);
+  const bool onBar = slotFromRight(*store_, item->id).has_value();
+  const bool hidden = store_->hiddenItemIds().contains(item->id);
+  moveLeft_->setEnabled(onBar && !fixed);
+  moveRight_->setEnabled(onBar && !fixed);
+  pin_->setEnabled(!fixed);
+  hide_->setEnabled(!fixed);
+  hide_->setText(hidden ? QStringLiteral("+ Show on Bar") : QStringLiteral("Hide from Bar"));
+
+  QMenu* previous = why_->menu();
+  why_->setMenu(new MenuBarItemContextMenuContent(store_, item, why_));
+  if (previous != nullptr) previous->deleteLater();
+  why_->setToolTip(QStringLiteral("Inspect why ") + label +
+                   QStringLiteral(" is in the menu bar, open System Settings, disable auto-start "
+                                  "holistically, or uninstall the app"));
+
+  const MenuBarItemProvenance origin = store_->diagnoseItemOrigin(item);
+  uninstall_->setEnabled(origin.canUninstallApp && origin.topLevelAppURL.has_value());
+  uninstall_->setToolTip(QStringLiteral("Uninstall ") + label +
+                         QStringLiteral(" (move app bundle & LaunchAgents to Trash and stop "
+                                        "background processes)"));
+}
+
+void SelectedItemInspectorRow::act(void (WrenfoldStore::*operation)(const MenuBarItemRecord&)) {
+  // A copy: the operation redraws this row, which replaces the record it holds.
+  if (const std::optional<MenuBarItemRecord> item = item_) ((*store_).*operation)(*item);
+}
+
+}  // namespace wrenfold

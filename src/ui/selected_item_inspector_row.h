@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFrame>
+
+#include <memory>
+#include <optional>
+
+#include "model/item_record.h"
+#include "store/wrenfold_store.h"
+#include "ui/store_observation.h"
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace wrenfold {
+
+// The inspected item under the strip: what it is, its state and place, and every action on it.
+class SelectedItemInspectorRow : public QFrame {
+ public:
+  explicit SelectedItemInspectorRow(std::shared_ptr<WrenfoldStore> store,
+                                    QWidget* parent = nullptr);
+
+  const std::optional<MenuBarItemRecord>& item() const { return item_; }
+
+ private:
+  void redraw();
+  void drawIdentity(const MenuBarItemRecord& item);
+  void drawActions(const MenuBarItemRecord& item);
+  void act(void (WrenfoldStore::*operation)(const MenuBarItemRecord&));
+
+  std::shared_ptr<WrenfoldStore> store_;
+  std::optional<MenuBarItemRecord> item_;
+  QHBoxLayout* iconSlot_;
+  QLabel* label_;
+  QHBoxLayout* badges_;
+  QLabel* place_;
+  QPushButton* moveLeft_;
+  QPushButton* moveRight_;
+  QPushButton* pin_;
+  QPushButton* hide_;
+  QToolButton* why_;
+  QPushButton* uninstall_;
+  QPushButton* openMenu_;
+  StoreObservation observation_;
+};
+
+}  // namespace wrenfold

@@ -1,0 +1,61 @@
+#include "ui/studio_footer_row.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "system/launch_at_login.h"
+#include "ui/elided_label.h"
+#include "ui/studio_style.h"
+#include "ui/symbol_icons.h"
+#include "ui/toggle_switch.h"
+
+namespace wrenfold {
+namespace {
+
+constexpr int kStatusSymbolSize = 13;
+
+}  // namespace
+
+StudioFooterRow::StudioFooterRow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
+                                 std::function<void()> quit, QWidget* parent)
+    : QWidget(parent),
+      store_(std::move(store)),
+      loginItem_(loginItem),
+      status_(new ElidedLabel(this)),
+      updateSlot_(new QHBoxLayout),
+      launchAtLogin_(new ToggleSwitch(QStringLiteral("Launch at login"), this)),
+      observation_(store_, [this](const StoreChanges& changes) {
+        if (changes.contains(StoreField::statusMessage)) {
+          status_->setFullText(QString::fromStdString(store_->statusMessage()));
+        }
+      }) {
+  status_->setObjectName(QStringLiteral("statusLine"));
+  status_->setFullText(QString::fromStdString(store_->statusMessage()));
+  auto* statusSymbol = new QLabel(this);
+  statusSymbol->setPixmap(symbolPixmap("info.circle", kStatusSymbolSize,
+                                       studio_style::kSecondaryText, devicePixelRatioF()));
+
+  launchAtLogin_->setObjectName(QStringLiteral("launchAtLoginSwitch"));
+  launchAtLogin_->setChecked(isLaunchAtLoginOn(loginItem_));
+  connect(launchAtLogin_, &ToggleSwitch::clicked, this,
+          [this](bool on) { launchAtLogin_->setChecked(setLaunchAtLogin(loginItem_, on)); });
+
+  QPushButton* quitButton = studio_style::makeButton(QStringLiteral("Quit"), "power", this);
+  quitButton->setObjectName(QStringLiteral("quitButton"));
+  connect(quitButton, &QPushButton::clicked, this, [quit = std::move(quit)] {
+    if (quit) quit();
+  });
+
+  updateSlot_->setSpacing(8);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 0, 2, 0);
+  layout->setSpacing(10);
+  layout->addWidget(statusSymbol);
+  layout->addWidget(status_, 1);
+  layout->addLayout(updateSlot_);
+  layout->addWidget(launchAtLogin_);
+  layout->addWidget(quitButton);
+}
+
+}  // namespace wrenfold

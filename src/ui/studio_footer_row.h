@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "platform/login_item.h"
+#include "store/wrenfold_store.h"
+#include "ui/store_observation.h"
+
+class QHBoxLayout;
+
+namespace wrenfold {
+
+class ElidedLabel;
+class ToggleSwitch;
+
+// The status line, launching at login, and leaving the program. The slot between them is where
+// news of an update goes.
+class StudioFooterRow : public QWidget {
+ public:
+  StudioFooterRow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
+                  std::function<void()> quit, QWidget* parent = nullptr);
+
+  QHBoxLayout* updateSlot() const { return updateSlot_; }
+  ToggleSwitch* launchAtLoginSwitch() const { return launchAtLogin_; }
+
+ private:
+  std::shared_ptr<WrenfoldStore> store_;
+  LoginItem& loginItem_;
+  ElidedLabel* status_;
+  QHBoxLayout* updateSlot_;
+  ToggleSwitch* launchAtLogin_;
+  StoreObservation observation_;
+};
+
+}  // namespace wrenfold
