@@ -45,14 +45,13 @@ std::string fortyItemScenario() {
                  R"(.app", "bundleId": ")" + bundle + R"(", "name": "Tool )" + std::to_string(i) +
                  R"(", "statusItems": [{"windowTitle": "Item-0", "length": )" +
                  std::to_string(22 + (i % 5) * 6) + "}]}";
-    running += separator + R"({"pid": )" + std::to_string(1000 + i) + R"(, "app": ")" + bundle +
-               R"("})";
+    running +=
+        separator + R"({"pid": )" + std::to_string(1000 + i) + R"(, "app": ")" + bundle + R"("})";
     items += separator + R"({"owner": )" + std::to_string(1000 + i) + R"(, "item": "Item-0"})";
   }
   return R"({"screen": {"width": 3000, "notch": null, "appMenusEndX": 200},
              "programPid": 900, "installedApps": [)" +
-         installed + R"(], "applications": [)" + running + R"(], "statusItems": [)" + items +
-         "]}";
+         installed + R"(], "applications": [)" + running + R"(], "statusItems": [)" + items + "]}";
 }
 
 // The program launched on that Mac, with its strip 1600 points wide.

@@ -86,8 +86,8 @@ void paintMeter(QPainter& painter, const QRectF& bounds, const GlyphContent& con
   const double symbolBox = symbolBoxSize(content.symbolPointSize);
   constexpr double kGap = 3;
   painter.setFont(pointFont(*painter.device(), content.textPointSize, QFont::Normal));
-  const double textWidth = painter.fontMetrics().horizontalAdvance(
-      QString::fromStdString(content.text));
+  const double textWidth =
+      painter.fontMetrics().horizontalAdvance(QString::fromStdString(content.text));
   const double total = std::min(symbolBox + kGap + textWidth, bounds.width());
   const double left = bounds.center().x() - total / 2;
   paintSymbol(painter, content.symbol, QRectF(left, bounds.top(), symbolBox, bounds.height()),
@@ -107,8 +107,8 @@ void paintSymbolWithBadge(QPainter& painter, const QRectF& bounds, const GlyphCo
   QColor faint(Qt::white);
   faint.setAlphaF(0.38f);
   paintSymbol(painter, content.symbol, bounds, content.symbolPointSize, faint);
-  drawText(painter, bounds.adjusted(-6, 0, 6, 0), content.text, content.textPointSize,
-           QFont::Bold, Qt::AlignCenter);
+  drawText(painter, bounds.adjusted(-6, 0, 6, 0), content.text, content.textPointSize, QFont::Bold,
+           Qt::AlignCenter);
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ CellDecoration cellDecoration(const FluidStatusBarCellState& state) {
 }
 
 std::string cellToolTip(const MenuBarItemFields& item, bool isMoved) {
-  std::string tip = displayLabel(item) + " (" + std::to_string(static_cast<long long>(item.width)) +
-                    " pt)";
+  std::string tip =
+      displayLabel(item) + " (" + std::to_string(static_cast<long long>(item.width)) + " pt)";
   if (isMoved) tip += " \u00B7 MOVED (Click Apply to sync macOS bar)";
   tip +=
       " \u00B7 Left-click to select, drag left/right to reorder, drag down to hide, right-click "
@@ -120,8 +120,8 @@ void FluidStatusBarCellView::paintDecoration(QPainter& painter, const QRectF& fr
   const CellDecoration decoration = cellDecoration(state_);
   if (decoration == CellDecoration::none) return;
   const DecorationStyle style = styleOf(decoration);
-  const QRectF box = frame.adjusted(kDecorationInset, kDecorationInset, -kDecorationInset,
-                                    -kDecorationInset);
+  const QRectF box =
+      frame.adjusted(kDecorationInset, kDecorationInset, -kDecorationInset, -kDecorationInset);
   painter.setPen(style.border.isValid() ? QPen(style.border, style.borderWidth) : QPen(Qt::NoPen));
   painter.setBrush(style.fill);
   painter.drawRoundedRect(box, kDecorationRadius, kDecorationRadius);

@@ -42,7 +42,15 @@ struct FluidStatusBarCellActions {
 };
 
 // How a cell is decorated, the first state that holds winning.
-enum class CellDecoration { dragged, draggedToHide, moved, movedAndSelected, selected, hovered, none };
+enum class CellDecoration {
+  dragged,
+  draggedToHide,
+  moved,
+  movedAndSelected,
+  selected,
+  hovered,
+  none
+};
 
 CellDecoration cellDecoration(const FluidStatusBarCellState& state);
 

@@ -40,9 +40,9 @@ const StripSlotRange* findSlot(const std::vector<StripSlotRange>& ranges, const 
 }
 
 bool concernsStrip(const StoreChanges& changes) {
-  for (StoreField field : {StoreField::onBarLeftToRightItems, StoreField::items,
-                           StoreField::selectedItemId, StoreField::hoveredItemId,
-                           StoreField::modifiedItemIds}) {
+  for (StoreField field :
+       {StoreField::onBarLeftToRightItems, StoreField::items, StoreField::selectedItemId,
+        StoreField::hoveredItemId, StoreField::modifiedItemIds}) {
     if (changes.contains(field)) return true;
   }
   return false;
@@ -167,7 +167,8 @@ void LiteralLiveMenuBarStripView::startDragOrRefuse() {
   if (!pressed) return;
   const MenuBarItemRecord item = pressed->item;
   if (isFixedRightSystemItem(item.fields())) {
-    store_->setStatusMessage(displayLabel(item) + " is anchored at the far right of macOS Menu Bar");
+    store_->setStatusMessage(displayLabel(item) +
+                             " is anchored at the far right of macOS Menu Bar");
     return;
   }
   activeDragItemId_ = item->id;
@@ -407,8 +408,8 @@ const QPixmap& LiteralLiveMenuBarStripView::containerPixmap() {
   painter.setPen(Qt::NoPen);
   for (int ring = 4; ring >= 1; --ring) {
     painter.setBrush(QColor(0, 0, 0, int(255 * 0.32 / 4)));
-    painter.drawRoundedRect(box.adjusted(-ring / 2.0, ring / 2.0, ring / 2.0, ring), kContainerRadius + ring,
-                            kContainerRadius + ring);
+    painter.drawRoundedRect(box.adjusted(-ring / 2.0, ring / 2.0, ring / 2.0, ring),
+                            kContainerRadius + ring, kContainerRadius + ring);
   }
 
   QLinearGradient fill(box.topLeft(), box.bottomLeft());
@@ -440,12 +441,14 @@ void LiteralLiveMenuBarStripView::paintFreeSpaceHint(QPainter& painter) const {
   const double symbolBox = symbolBoxSize(10);
   constexpr double kGap = 4;
   const double room = slots_.front().minX;
-  const double left = kStripHorizontalPadding + std::max((room - symbolBox - kGap - textWidth) / 2, 0.0);
+  const double left =
+      kStripHorizontalPadding + std::max((room - symbolBox - kGap - textWidth) / 2, 0.0);
   const QRectF band(left, kContainerTop, room, kContainerHeight);
-  paintSymbol(painter, "arrow.left.and.right", QRectF(left, kContainerTop, symbolBox, kContainerHeight),
-              10, green);
+  paintSymbol(painter, "arrow.left.and.right",
+              QRectF(left, kContainerTop, symbolBox, kContainerHeight), 10, green);
   painter.setPen(green);
-  painter.drawText(band.adjusted(symbolBox + kGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, *hint);
+  painter.drawText(band.adjusted(symbolBox + kGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   *hint);
 }
 
 }  // namespace wrenfold

@@ -190,8 +190,7 @@ class SymbolIconEngine : public QIconEngine {
   }
 
   // The size asked for is in device pixels; the icon sets the density on what it hands out.
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State,
-                       qreal scale) override {
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
     const int edge = std::min(size.width(), size.height());
     if (edge <= 0) return {};
     QPixmap square = cachedTinted(fileFor(name_), edge, colorFor(mode));

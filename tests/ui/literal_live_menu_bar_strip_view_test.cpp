@@ -20,8 +20,8 @@
 namespace wrenfold {
 namespace {
 
-constexpr double kCellMiddleY = LiteralLiveMenuBarStripView::kContainerTop +
-                                LiteralLiveMenuBarStripView::kContainerHeight / 2;
+constexpr double kCellMiddleY =
+    LiteralLiveMenuBarStripView::kContainerTop + LiteralLiveMenuBarStripView::kContainerHeight / 2;
 
 // The strip over the default laptop, driven by mouse events with fractional positions, as a
 // trackpad delivers them.
@@ -116,9 +116,9 @@ TEST_F(StripViewTest, AMoveOfThreePointsIsAClickAndFourPointsADrag) {
     bool drags;
   };
   const std::string id = leftmostMovable(1)[0];
-  for (const Case& c : {Case{{3, 0}, false}, Case{{-3, 3}, false}, Case{{0, -3}, false},
-                        Case{{3.5, 0}, true}, Case{{4, 0}, true}, Case{{0, 4}, true},
-                        Case{{-4, -1}, true}}) {
+  for (const Case& c :
+       {Case{{3, 0}, false}, Case{{-3, 3}, false}, Case{{0, -3}, false}, Case{{3.5, 0}, true},
+        Case{{4, 0}, true}, Case{{0, 4}, true}, Case{{-4, -1}, true}}) {
     SCOPED_TRACE(::testing::PrintToString(std::pair(c.movedBy.x(), c.movedBy.y())));
     store().setSelectedItemId(id);
     store().setStatusMessage("");

@@ -103,9 +103,7 @@ TEST(StripSlotRangesTest, ATenPointItemGetsTwentySixTimesTheScale) {
   EXPECT_NEAR(roomy.front().minX, 484 - 26 * 1.12, 1e-9);
 }
 
-TEST(StripSlotRangesTest, NoItemsGiveNoSlots) {
-  EXPECT_TRUE(computeSlotRanges({}, 484).empty());
-}
+TEST(StripSlotRangesTest, NoItemsGiveNoSlots) { EXPECT_TRUE(computeSlotRanges({}, 484).empty()); }
 
 }  // namespace
 }  // namespace wrenfold

@@ -15,9 +15,9 @@ namespace {
 constexpr std::string_view kNamedSymbols[] = {
     // Inferred for items.
     "ear", "display.2", "exclamationmark.circle", "hammer.fill", "waveform.circle.fill",
-    "pianokeys", "pencil.and.outline", "arrow.up.circle.dotted", "cone.fill",
-    "envelope.badge.fill", "character.square.fill", "arrow.triangle.branch", "icloud.fill",
-    "printer.fill", "lock.circle", "lock.shield.fill", "suit.diamond.fill", "command.square.fill",
+    "pianokeys", "pencil.and.outline", "arrow.up.circle.dotted", "cone.fill", "envelope.badge.fill",
+    "character.square.fill", "arrow.triangle.branch", "icloud.fill", "printer.fill", "lock.circle",
+    "lock.shield.fill", "suit.diamond.fill", "command.square.fill",
     "externaldrive.fill.badge.icloud", "magnifyingglass", "shield.lefthalf.filled",
     "dial.medium.fill", "cpu.fill", "menubar.rectangle",
     // Control Center modules.
@@ -30,9 +30,8 @@ constexpr std::string_view kNamedSymbols[] = {
     // Glyphs, the strip and the floating bar.
     "display", "battery.100", "arrow.left.and.right", "xmark.circle.fill",
     // The studio's controls.
-    "hand.raised", "plus", "hourglass", "wand.and.stars", "eye.slash", "trash", "star",
-    "star.fill", "line.3.horizontal", "lock.fill", "arrow.up", "arrow.down", "pin.fill",
-    "ellipsis.circle"};
+    "hand.raised", "plus", "hourglass", "wand.and.stars", "eye.slash", "trash", "star", "star.fill",
+    "line.3.horizontal", "lock.fill", "arrow.up", "arrow.down", "pin.fill", "ellipsis.circle"};
 
 // The share of the pixmap's pixels that the symbol covers.
 double coverage(const QPixmap& pixmap) {
