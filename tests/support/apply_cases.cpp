@@ -1,0 +1,102 @@
+#include "support/apply_cases.h"
+
+#include <algorithm>
+
+#include "app/program_launch.h"
+#include "model/wrenfold_config.h"
+#include "platform/sim/menu_bar_layout.h"
+
+namespace wrenfold::testing {
+namespace {
+
+constexpr char kStartPresetId[] = "random-start";
+constexpr char kTargetPresetId[] = "random-target";
+
+sim::World worldOf(sim::SimulatedMac& mac) {
+  return mac.withWorld([](const sim::World& world) { return world; });
+}
+
+std::vector<std::string> randomPart(const std::vector<std::string>& keys, std::mt19937& random) {
+  std::bernoulli_distribution pick(std::uniform_real_distribution<double>(0.0, 0.5)(random));
+  std::vector<std::string> part;
+  for (const std::string& key : keys) {
+    if (pick(random)) part.push_back(key);
+  }
+  return part;
+}
+
+MenuBarPreset userPreset(const std::string& id) {
+  MenuBarPreset preset;
+  preset.id = id;
+  preset.name = id;
+  preset.category = "Custom";
+  return preset;
+}
+
+WrenfoldConfig configFor(const RandomArrangement& arrangement) {
+  WrenfoldConfig config;
+  config.customPresets = {userPreset(kStartPresetId), userPreset(kTargetPresetId)};
+  config.activePresetId = kStartPresetId;
+  config.hiddenKeys = arrangement.startHidden;
+  config.presetCustomHidden[kStartPresetId] = arrangement.startHidden;
+  config.presetCustomOrders[kTargetPresetId] = arrangement.targetOrder;
+  config.presetCustomHidden[kTargetPresetId] = arrangement.targetHidden;
+  return config;
+}
+
+void shuffleMovableItems(sim::World& world, std::mt19937& random) {
+  auto movable = std::ranges::stable_partition(world.statusItems, &sim::SimStatusItem::fixedRight);
+  std::shuffle(movable.begin(), movable.end(), random);
+  sim::layOutMenuBar(world);
+}
+
+}  // namespace
+
+ApplyOutcome applyAndJudge(WrenfoldStore& store, sim::SimulatedMac& mac, sim::VirtualTime& time) {
+  const ApplyTargets targets = applyTargetsOf(store);
+  const sim::World before = worldOf(mac);
+  store.applyTargetPresentationToSystemMenuBar(false);
+  time.runUntilIdle();
+  store.scanMenuBar(false);
+  time.runUntilIdle();
+  return judgeApply(before, worldOf(mac), targets);
+}
+
+std::vector<std::string> movableKeys(const WrenfoldStore& store) {
+  std::vector<std::string> keys;
+  for (const MenuBarItemRecord& item : store.items()) {
+    if (!store.isFixedRightSystemItem(item)) keys.push_back(item->id);
+  }
+  return keys;
+}
+
+RandomArrangement randomArrangement(const std::vector<std::string>& keys, bool hiddenAtStart,
+                                    std::mt19937& random) {
+  RandomArrangement arrangement;
+  if (hiddenAtStart) arrangement.startHidden = randomPart(keys, random);
+  arrangement.targetOrder = keys;
+  std::ranges::shuffle(arrangement.targetOrder, random);
+  arrangement.targetHidden = randomPart(keys, random);
+  return arrangement;
+}
+
+ApplyOutcome applyRandomArrangement(const Platform& platform, sim::SimulatedMac& mac,
+                                    sim::VirtualTime& time, const RandomArrangement& arrangement,
+                                    std::mt19937& random) {
+  mac.withWorld([&](sim::World& world) { shuffleMovableItems(world, random); });
+  const std::string configDirectory = platform.files->homeDirectory() + "/.config/wrenfold";
+  platform.files->createDirectories(configDirectory);
+  platform.files->writeFileAtomically(configDirectory + "/config.json",
+                                      encodeWrenfoldConfig(configFor(arrangement)));
+  LaunchedProgram program = launchProgram(platform, [](MouseButton) {});
+  time.runUntilIdle();
+  for (const MenuBarPreset& preset : program.store->allPresets()) {
+    if (preset.id == kTargetPresetId) program.store->selectPreset(preset);
+  }
+  ApplyOutcome outcome = applyAndJudge(*program.store, mac, time);
+  program = {};
+  time.runUntilIdle();
+  return outcome;
+}
+
+}  // namespace wrenfold::testing

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/sim/world.h"
+#include "store/wrenfold_store.h"
+
+namespace wrenfold::testing {
+
+// The two lists a full apply works from, as window numbers: the store's on-bar items without
+// the fixed ones and those behind the notch (rightmost first), and its hidden items without the
+// fixed ones; and every window the program knows as an item.
+struct ApplyTargets {
+  std::vector<std::uint32_t> visible;
+  std::vector<std::uint32_t> hidden;
+  std::vector<std::uint32_t> known;
+};
+ApplyTargets applyTargetsOf(const WrenfoldStore& store);
+
+// Ways in which a menu bar can fail to show what an apply was asked for, each with its cause
+// where the bar before the apply tells it.
+enum class ApplyFault {
+  anchorsDisplaced,       // the clock, Control Center and the program's item are not rightmost
+  hiddenItemShown,        // a hidden item is still on screen
+  targetLeftHidden,       // a visible item the bar has room for stays left of the spacer
+  targetOverflowed,       // one the bar has room for stands right of the spacer, off screen
+  targetBeyondRoomShown,  // a visible item shown in the room of one that is missing
+  outsiderAmongTargets,   // an item the apply does not move stands between visible items
+  wrongOrder,             // visible items on screen out of target order
+  spacerNotHiding,        // the spacer is not 10000 points long although something is hidden
+  spacerPositionWrong,    // its stored place would not put it back left of the visible items
+  dragCountDiffers,       // the log does not hold one drag per misplaced item
+};
+std::string faultName(ApplyFault fault);
+
+struct ApplyFinding {
+  ApplyFault fault;
+  std::string detail;  // the items concerned
+  std::string cause;   // why, where the bar before the apply tells it
+};
+
+// The menu bar before and after one full apply, judged.
+//
+// Expected on screen are the visible targets that fit between the notch (or the application
+// menus) and the fixed items: the longest run from the rightmost target whose widths add up to
+// no more than that room. They must stand in target order directly left of the fixed items.
+// Later targets may follow, in target order, where the first one past the room is too wide for
+// what is left of it and stays off screen. Items the apply does not move because the program
+// does not see them or took them as behind the notch may stand further left, where the room the
+// hidden items freed lets them show.
+//
+// Misplaced before the apply, each worth one drag: a hidden target on screen right of the
+// spacer; a visible target left of the spacer; a visible target that a later target, or an
+// item the apply leaves where it is, precedes right of the spacer. The drag count is judged
+// only when no visible target stood left of the spacer: where such an item lands after crossing
+// it, and so whether it needs a second drag, depends on the widths around the drop.
+struct ApplyOutcome {
+  std::vector<std::uint32_t> expectedOnScreen;
+  // The movable items on screen after the apply, right to left, the program's items excepted.
+  std::vector<std::uint32_t> shownOnScreen;
+  std::vector<std::string> misplaced;  // names as the event log gives them
+  // Items the apply dragged, from the event log; a drag repeating one that did not take is a
+  // retry and not counted.
+  std::vector<std::string> dragged;
+  std::vector<ApplyFinding> findings;
+  // Whether the bar before the apply left everything within its reach: no visible target stood
+  // left of the spacer, and the spacer at its rest length stood on screen far enough right. The
+  // apply must converge from such a bar.
+  bool withinReach = false;
+
+  bool converged() const { return findings.empty(); }
+};
+
+// `before` is the world just before the apply started, `after` the world once it has finished.
+ApplyOutcome judgeApply(const sim::World& before, const sim::World& after,
+                        const ApplyTargets& targets);
+
+}  // namespace wrenfold::testing
