@@ -39,7 +39,7 @@ HiddenAndOffBarColumnView::HiddenAndOffBarColumnView(std::shared_ptr<WrenfoldSto
         if (touchesAny(changes, {StoreField::items, StoreField::onBarLeftToRightItems,
                                  StoreField::hiddenFromBarItems, StoreField::behindNotchItems,
                                  StoreField::addableCandidates})) {
-          rebuild();
+          redraw();
         }
       }) {
   setProperty("card", true);
@@ -81,9 +81,17 @@ HiddenAndOffBarColumnView::HiddenAndOffBarColumnView(std::shared_ptr<WrenfoldSto
   rebuild();
 }
 
-bool HiddenAndOffBarColumnView::showsUserSwitcher() const {
-  return holdsUserSwitcher(store_->onBarLeftToRightItems()) ||
-         holdsUserSwitcher(store_->behindNotchItems());
+HiddenAndOffBarColumnView::Contents HiddenAndOffBarColumnView::contentsNow() const {
+  return {.userSwitcherBanner = holdsUserSwitcher(store_->onBarLeftToRightItems()) ||
+                                holdsUserSwitcher(store_->behindNotchItems()),
+          .hidden = store_->hiddenFromBarItems(),
+          .behindNotch = store_->behindNotchItems(),
+          .candidates = store_->addableCandidates()};
+}
+
+void HiddenAndOffBarColumnView::redraw() {
+  // Reordering the bar changes none of this; a drag would otherwise rebuild every row here.
+  if (contentsNow() != drawn_) rebuild();
 }
 
 void HiddenAndOffBarColumnView::addHeading(const char* name, const QString& heading,
@@ -101,9 +109,10 @@ void HiddenAndOffBarColumnView::addHeading(const char* name, const QString& head
 
 void HiddenAndOffBarColumnView::rebuild() {
   studio_style::clearLayout(sections_);
-  if (showsUserSwitcher()) sections_->addWidget(makeUserSwitcherBanner(store_, content_));
+  drawn_ = contentsNow();
+  if (drawn_.userSwitcherBanner) sections_->addWidget(makeUserSwitcherBanner(store_, content_));
 
-  const auto& hidden = store_->hiddenFromBarItems();
+  const auto& hidden = drawn_.hidden;
   addHeading("hiddenHeading", QStringLiteral("HIDDEN FROM MENU BAR (%1)").arg(hidden.size()),
              QStringLiteral("Click '+ Show on Bar' to restore"));
   if (hidden.empty()) {
@@ -119,7 +128,7 @@ void HiddenAndOffBarColumnView::rebuild() {
     sections_->addWidget(makeHiddenItemRow(store_, item, content_));
   }
 
-  const auto& behindNotch = store_->behindNotchItems();
+  const auto& behindNotch = drawn_.behindNotch;
   addHeading("behindNotchHeading",
              QStringLiteral("PUSHED BEHIND NOTCH (%1)").arg(behindNotch.size()),
              QStringLiteral("Open Menu rescues item · Pin #1 pulls to right"));
@@ -127,7 +136,7 @@ void HiddenAndOffBarColumnView::rebuild() {
     sections_->addWidget(makeBehindNotchRow(store_, item, content_));
   }
 
-  const auto& candidates = store_->addableCandidates();
+  const auto& candidates = drawn_.candidates;
   addHeading("availableHeading",
              QStringLiteral("AVAILABLE APPS & MACOS MODULES (%1)").arg(candidates.size()),
              QStringLiteral("1-click launch or toggle on bar"));

@@ -3,7 +3,10 @@
 #include <QFrame>
 
 #include <memory>
+#include <vector>
 
+#include "capture/addable_candidate.h"
+#include "model/item_record.h"
 #include "store/wrenfold_store.h"
 #include "ui/store_observation.h"
 
@@ -19,13 +22,25 @@ class HiddenAndOffBarColumnView : public QFrame {
                                      QWidget* parent = nullptr);
 
  private:
+  // What the sections show; the column is drawn again only when it changes.
+  struct Contents {
+    bool userSwitcherBanner = false;
+    std::vector<MenuBarItemRecord> hidden;
+    std::vector<MenuBarItemRecord> behindNotch;
+    std::vector<AddableMenuBarCandidate> candidates;
+
+    friend bool operator==(const Contents&, const Contents&) = default;
+  };
+
+  Contents contentsNow() const;
+  void redraw();
   void rebuild();
   void addHeading(const char* name, const QString& heading, const QString& hint);
-  bool showsUserSwitcher() const;
 
   std::shared_ptr<WrenfoldStore> store_;
   QWidget* content_;
   QVBoxLayout* sections_;
+  Contents drawn_;
   StoreObservation observation_;
 };
 

@@ -10,9 +10,11 @@
 #include <functional>
 
 #include "model/item_labels.h"
+#include "ui/elided_label.h"
 #include "ui/item_context_row.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/self_evident_icon_badge.h"
+#include "ui/state_badge.h"
 #include "ui/studio_style.h"
 #include "ui/symbol_icons.h"
 
@@ -32,10 +34,14 @@ QHBoxLayout* itemRowLayout(QWidget* row, QWidget* icon, const QString& name,
                            const QString& caption) {
   auto* text = new QVBoxLayout;
   text->setSpacing(0);
-  auto* nameLabel = new QLabel(name, row);
-  nameLabel->setStyleSheet(QStringLiteral("font-weight: 600;"));
+  auto* nameLabel = new ElidedLabel(row);
+  nameLabel->setProperty("strong", true);
+  nameLabel->setFullText(name);
+  auto* captionLabel = new ElidedLabel(row);
+  captionLabel->setProperty("caption", true);
+  captionLabel->setFullText(caption);
   text->addWidget(nameLabel);
-  text->addWidget(studio_style::makeCaption(caption, row));
+  text->addWidget(captionLabel);
 
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(6, 3, 6, 3);
@@ -142,8 +148,7 @@ QWidget* makeCandidateRow(std::shared_ptr<WrenfoldStore> store,
   if (application && candidate.isCurrentlyActive) {
     // Launching an application that already shows its item changes nothing, so a running
     // application is marked rather than offered a button that would not remove it.
-    layout->addWidget(
-        studio_style::makeBadge(QStringLiteral("Running"), menu_bar_colors::kGreen, row));
+    layout->addWidget(new StateBadge(QStringLiteral("Running"), menu_bar_colors::kGreen, row));
     return row;
   }
   layout->addWidget(rowButton(

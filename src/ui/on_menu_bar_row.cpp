@@ -8,9 +8,11 @@
 #include <QVBoxLayout>
 
 #include "model/item_labels.h"
+#include "ui/elided_label.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/menu_bar_item_context_menu_content.h"
 #include "ui/self_evident_icon_badge.h"
+#include "ui/state_badge.h"
 #include "ui/studio_derived_values.h"
 #include "ui/studio_style.h"
 #include "ui/symbol_icons.h"
@@ -43,53 +45,62 @@ std::string onMenuBarRowCaption(const MenuBarItemFields& item, int index, bool f
 
 OnMenuBarRow::OnMenuBarRow(std::shared_ptr<WrenfoldStore> store, MenuBarItemRecord item, int index,
                            Look look, QWidget* parent)
-    : ItemContextRow(std::move(store), std::move(item), parent), look_(look) {
+    : ItemContextRow(std::move(store), std::move(item), parent),
+      fixed_(store_->isFixedRightSystemItem(item_)),
+      slot_(studio_style::makeCaption({}, this)),
+      caption_(nullptr),
+      movedBadge_(nullptr) {
   setFixedHeight(static_cast<int>(kColumnRowHeight));
-  const bool fixed = store_->isFixedRightSystemItem(item_);
+  slot_->setFixedWidth(18);
+  slot_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 0, 6, 0);
   layout->setSpacing(6);
-  layout->addWidget(handle(fixed, this));
-  auto* slot = new QLabel(QStringLiteral("%1").arg(index + 1), this);
-  slot->setFixedWidth(18);
-  slot->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  slot->setProperty("caption", true);
-  layout->addWidget(slot);
+  layout->addWidget(handle(fixed_, this));
+  layout->addWidget(slot_);
   layout->addWidget(new SelfEvidentIconBadge(
-      item_, look_.selected, kIconHeight, [this] { store_->setSelectedItemId(item_->id); }, this));
-  layout->addWidget(makeIdentity(index, fixed), 1);
-  addButtons(fixed);
+      item_, false, kIconHeight, [this] { store_->setSelectedItemId(item_->id); }, this));
+  layout->addWidget(makeIdentity(), 1);
+  addButtons();
+  setPlace(index, look);
 }
 
-QWidget* OnMenuBarRow::makeIdentity(int index, bool fixed) {
+void OnMenuBarRow::setPlace(int index, Look look) {
+  slot_->setText(QString::number(index + 1));
+  caption_->setFullText(QString::fromStdString(onMenuBarRowCaption(item_.fields(), index, fixed_)));
+  movedBadge_->setVisible(look.moved);
+  if (look != look_) update();
+  look_ = look;
+}
+
+QWidget* OnMenuBarRow::makeIdentity() {
   auto* identity = new QWidget(this);
   identity->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* nameLine = new QHBoxLayout;
   nameLine->setSpacing(5);
-  auto* name = new QLabel(QString::fromStdString(displayLabel(item_)), identity);
-  name->setStyleSheet(QStringLiteral("font-weight: 600;"));
+  auto* name = new ElidedLabel(identity);
+  name->setProperty("strong", true);
+  name->setFullText(QString::fromStdString(displayLabel(item_)));
   nameLine->addWidget(name);
   if (item_->bundleId == kOwnBundleId) {
-    nameLine->addWidget(
-        studio_style::makeBadge(QStringLiteral("My App"), studio_style::kBlue, identity));
+    nameLine->addWidget(new StateBadge(QStringLiteral("My App"), studio_style::kBlue, identity));
   }
-  if (store_->modifiedItemIds().contains(item_->id)) {
-    nameLine->addWidget(
-        studio_style::makeBadge(QStringLiteral("MOVED"), menu_bar_colors::kOrange, identity));
-  }
+  movedBadge_ = new StateBadge(QStringLiteral("MOVED"), menu_bar_colors::kOrange, identity);
+  nameLine->addWidget(movedBadge_);
   nameLine->addStretch(1);
 
+  caption_ = new ElidedLabel(identity);
+  caption_->setProperty("caption", true);
   auto* lines = new QVBoxLayout(identity);
   lines->setContentsMargins(0, 2, 0, 2);
   lines->setSpacing(0);
   lines->addLayout(nameLine);
-  lines->addWidget(studio_style::makeCaption(
-      QString::fromStdString(onMenuBarRowCaption(item_.fields(), index, fixed)), identity));
+  lines->addWidget(caption_);
   return identity;
 }
 
-void OnMenuBarRow::addButtons(bool fixed) {
+void OnMenuBarRow::addButtons() {
   auto* layout = static_cast<QHBoxLayout*>(this->layout());
   QToolButton* up = studio_style::makeSymbolButton(
       "arrow.up", QStringLiteral("Move toward #1 Rightmost slot (Move Right on Bar)"), this);
@@ -114,7 +125,7 @@ void OnMenuBarRow::addButtons(bool fixed) {
   open->setObjectName(QStringLiteral("open"));
   menu->setObjectName(QStringLiteral("menu"));
   for (QWidget* movement : std::initializer_list<QWidget*>{up, down, pin, hideButton}) {
-    movement->setEnabled(!fixed);
+    movement->setEnabled(!fixed_);
   }
 
   // Copies: each answer redraws the list, and this row with it.

@@ -7,7 +7,11 @@
 #include "store/wrenfold_store.h"
 #include "ui/item_context_row.h"
 
+class QLabel;
+
 namespace wrenfold {
+
+class ElidedLabel;
 
 // One item of the "On Menu Bar" column at its place in the target order: handle or lock, slot,
 // icon, label and state, and the buttons that move, hide, open or explain it. Mouse presses on
@@ -17,20 +21,30 @@ class OnMenuBarRow : public ItemContextRow {
   struct Look {
     bool selected = false;
     bool dragged = false;
+    bool moved = false;
+
+    friend bool operator==(const Look&, const Look&) = default;
   };
 
   OnMenuBarRow(std::shared_ptr<WrenfoldStore> store, MenuBarItemRecord item, int index, Look look,
                QWidget* parent = nullptr);
 
+  // Moves the row to another place or look; a redraw keeps the rows of unchanged records.
+  void setPlace(int index, Look look);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QWidget* makeIdentity(int index, bool fixed);
-  void addButtons(bool fixed);
+  QWidget* makeIdentity();
+  void addButtons();
   void hideItem();
 
+  bool fixed_;
   Look look_;
+  QLabel* slot_;
+  ElidedLabel* caption_;
+  QLabel* movedBadge_;
 };
 
 // The caption under a row's label: its width, then where it stands.

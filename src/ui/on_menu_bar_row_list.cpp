@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ui/on_menu_bar_row.h"
 #include "ui/studio_derived_values.h"
-#include "ui/studio_style.h"
 
 namespace wrenfold {
 namespace {
@@ -52,15 +52,32 @@ OnMenuBarRow* OnMenuBarRowList::rowFor(const std::string& itemId) const {
 }
 
 void OnMenuBarRowList::rebuild() {
-  studio_style::clearLayout(layout_);
-  rows_.clear();
+  // The rows of unchanged records are kept and moved: a drag rebuilds the list on every swap,
+  // and making rows is what costs.
+  std::vector<OnMenuBarRow*> previous = std::exchange(rows_, {});
+  while (QLayoutItem* entry = layout_->takeAt(0)) delete entry;
   const std::vector<MenuBarItemRecord> items = filteredOnBarItems(*store_, columnSearchText_);
-  for (std::size_t index = 0; index < items.size(); ++index) {
-    const MenuBarItemRecord& item = items[index];
+  for (std::size_t position = 0; position < items.size(); ++position) {
+    const MenuBarItemRecord& item = items[position];
+    const auto index = static_cast<int>(position);
     const OnMenuBarRow::Look look{.selected = store_->selectedItemId() == item->id,
-                                  .dragged = columnDraggedItemId_ == item->id};
-    rows_.push_back(new OnMenuBarRow(store_, item, static_cast<int>(index), look, this));
+                                  .dragged = columnDraggedItemId_ == item->id,
+                                  .moved = store_->modifiedItemIds().contains(item->id)};
+    auto kept =
+        std::ranges::find_if(previous, [&](OnMenuBarRow* row) { return row->item() == item; });
+    if (kept != previous.end()) {
+      rows_.push_back(*kept);
+      previous.erase(kept);
+      rows_.back()->setPlace(index, look);
+    } else {
+      rows_.push_back(new OnMenuBarRow(store_, item, index, look, this));
+    }
     layout_->addWidget(rows_.back());
+    rows_.back()->show();
+  }
+  for (OnMenuBarRow* row : previous) {
+    row->hide();
+    row->deleteLater();
   }
   layout_->addStretch(1);
   // Rows are placed now rather than at the next turn of the event loop: a drag under way looks

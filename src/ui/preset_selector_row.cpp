@@ -103,7 +103,18 @@ PresetSelectorRow::PresetSelectorRow(std::shared_ptr<WrenfoldStore> store, QWidg
   redraw();
 }
 
+PresetSelectorRow::Contents PresetSelectorRow::contentsNow() const {
+  const WrenfoldConfig& config = store_->config();
+  return {.selectedCategory = store_->selectedCategory(),
+          .activePresetId = config.activePresetId,
+          .favoritePresetIds = config.favoritePresetIds,
+          .customPresets = config.customPresets};
+}
+
 void PresetSelectorRow::redraw() {
+  Contents now = contentsNow();
+  if (drawn_ == now) return;
+  drawn_ = std::move(now);
   fillCategories();
   fillPresets();
   drawStar();

@@ -3,7 +3,11 @@
 #include <QFrame>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "model/menu_bar_preset.h"
 #include "store/wrenfold_store.h"
 #include "ui/store_observation.h"
 
@@ -24,6 +28,17 @@ class PresetSelectorRow : public QFrame {
   explicit PresetSelectorRow(std::shared_ptr<WrenfoldStore> store, QWidget* parent = nullptr);
 
  private:
+  // What the row shows; the configuration also changes with every move, which changes none of it.
+  struct Contents {
+    std::string selectedCategory;
+    std::string activePresetId;
+    std::vector<std::string> favoritePresetIds;
+    std::vector<MenuBarPreset> customPresets;
+
+    friend bool operator==(const Contents&, const Contents&) = default;
+  };
+
+  Contents contentsNow() const;
   void redraw();
   void fillCategories();
   void fillPresets();
@@ -39,6 +54,7 @@ class PresetSelectorRow : public QFrame {
   ElidedLabel* subtitle_;
   QScrollArea* favoritesArea_;
   QHBoxLayout* favorites_;
+  std::optional<Contents> drawn_;
   StoreObservation observation_;
 };
 

@@ -8,6 +8,7 @@
 #include "ui/literal_live_menu_bar_strip_view.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/selected_item_inspector_row.h"
+#include "ui/state_badge.h"
 #include "ui/studio_style.h"
 #include "ui/symbol_icons.h"
 
@@ -17,8 +18,8 @@ RenderedMenuBarSection::RenderedMenuBarSection(std::shared_ptr<WrenfoldStore> st
                                                QWidget* parent)
     : QFrame(parent),
       store_(std::move(store)),
-      frees_(studio_style::makeBadge({}, menu_bar_colors::kGreen, this)),
-      moved_(studio_style::makeBadge({}, menu_bar_colors::kOrange, this)),
+      frees_(new StateBadge({}, menu_bar_colors::kGreen, this)),
+      moved_(new StateBadge({}, menu_bar_colors::kOrange, this)),
       reset_(studio_style::makeButton(QStringLiteral("Reset"), "arrow.uturn.backward", this)),
       apply_(studio_style::makeAccentButton({}, "wand.and.stars", this)),
       strip_(new LiteralLiveMenuBarStripView(store_, this)),

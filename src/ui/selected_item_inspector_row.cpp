@@ -11,6 +11,7 @@
 #include "ui/menu_bar_colors.h"
 #include "ui/menu_bar_item_context_menu_content.h"
 #include "ui/self_evident_icon_badge.h"
+#include "ui/state_badge.h"
 #include "ui/studio_derived_values.h"
 #include "ui/studio_style.h"
 
@@ -102,51 +103,26 @@ void SelectedItemInspectorRow::redraw() {
   setEnabled(item_.has_value());
   if (!item_) {
     studio_style::clearLayout(iconSlot_);
-    studio_style::clearLayout(badges_);
+    drawBadges({});
+    drawnItem_.reset();
     label_->setText(QStringLiteral("No menu bar items captured yet"));
     place_->clear();
     return;
   }
-  drawIdentity(*item_);
-  drawActions(*item_);
+  // The icon, the menu and the provenance follow the record; a drag redraws this row on every
+  // swap of the same item, which changes only its place.
+  if (drawnItem_ != item_) {
+    drawItem(*item_);
+    drawnItem_ = item_;
+  }
+  drawState(*item_);
 }
 
-void SelectedItemInspectorRow::drawIdentity(const MenuBarItemRecord& item) {
+void SelectedItemInspectorRow::drawItem(const MenuBarItemRecord& item) {
+  const QString label = text(displayLabel(item));
   studio_style::clearLayout(iconSlot_);
   iconSlot_->addWidget(new SelfEvidentIconBadge(item, false, kIconHeight, {}, this));
-  label_->setText(text(displayLabel(item)));
-
-  studio_style::clearLayout(badges_);
-  if (store_->modifiedItemIds().contains(item->id)) {
-    badges_->addWidget(
-        studio_style::makeBadge(QStringLiteral("MOVED"), menu_bar_colors::kOrange, this));
-  }
-  if (store_->hiddenItemIds().contains(item->id)) {
-    badges_->addWidget(
-        studio_style::makeBadge(QStringLiteral("HIDDEN"), menu_bar_colors::kRed, this));
-  }
-  if (item->isBehindNotchOrOffscreen) {
-    badges_->addWidget(
-        studio_style::makeBadge(QStringLiteral("BEHIND NOTCH"), menu_bar_colors::kYellow, this));
-  }
-
-  QString place = QString::number(static_cast<long long>(item->width)) + QStringLiteral(" pt ");
-  if (const auto slot = slotFromRight(*store_, item->id)) {
-    place += QStringLiteral("Slot #%1 from right").arg(*slot);
-  }
-  place_->setText(place);
-}
-
-void SelectedItemInspectorRow::drawActions(const MenuBarItemRecord& item) {
-  const QString label = text(displayLabel(item));
-  const bool fixed = store_->isFixedRightSystemItem(item);
-  const bool onBar = slotFromRight(*store_, item->id).has_value();
-  const bool hidden = store_->hiddenItemIds().contains(item->id);
-  moveLeft_->setEnabled(onBar && !fixed);
-  moveRight_->setEnabled(onBar && !fixed);
-  pin_->setEnabled(!fixed);
-  hide_->setEnabled(!fixed);
-  hide_->setText(hidden ? QStringLiteral("+ Show on Bar") : QStringLiteral("Hide from Bar"));
+  label_->setText(label);
 
   QMenu* previous = why_->menu();
   why_->setMenu(new MenuBarItemContextMenuContent(store_, item, why_));
@@ -160,6 +136,39 @@ void SelectedItemInspectorRow::drawActions(const MenuBarItemRecord& item) {
   uninstall_->setToolTip(QStringLiteral("Uninstall ") + label +
                          QStringLiteral(" (move app bundle & LaunchAgents to Trash and stop "
                                         "background processes)"));
+}
+
+void SelectedItemInspectorRow::drawState(const MenuBarItemRecord& item) {
+  const bool hidden = store_->hiddenItemIds().contains(item->id);
+  std::vector<QString> badges;
+  if (store_->modifiedItemIds().contains(item->id)) badges.emplace_back(QStringLiteral("MOVED"));
+  if (hidden) badges.emplace_back(QStringLiteral("HIDDEN"));
+  if (item->isBehindNotchOrOffscreen) badges.emplace_back(QStringLiteral("BEHIND NOTCH"));
+  drawBadges(badges);
+
+  const std::optional<std::size_t> slot = slotFromRight(*store_, item->id);
+  QString place = QString::number(static_cast<long long>(item->width)) + QStringLiteral(" pt ");
+  if (slot) place += QStringLiteral("Slot #%1 from right").arg(*slot);
+  place_->setText(place);
+
+  const bool fixed = store_->isFixedRightSystemItem(item);
+  moveLeft_->setEnabled(slot && !fixed);
+  moveRight_->setEnabled(slot && !fixed);
+  pin_->setEnabled(!fixed);
+  hide_->setEnabled(!fixed);
+  hide_->setText(hidden ? QStringLiteral("+ Show on Bar") : QStringLiteral("Hide from Bar"));
+}
+
+void SelectedItemInspectorRow::drawBadges(const std::vector<QString>& badges) {
+  if (badges == drawnBadges_) return;
+  drawnBadges_ = badges;
+  studio_style::clearLayout(badges_);
+  for (const QString& badge : badges) {
+    const QColor& color = badge == QStringLiteral("MOVED")    ? menu_bar_colors::kOrange
+                          : badge == QStringLiteral("HIDDEN") ? menu_bar_colors::kRed
+                                                              : menu_bar_colors::kYellow;
+    badges_->addWidget(new StateBadge(badge, color, this));
+  }
 }
 
 void SelectedItemInspectorRow::act(void (WrenfoldStore::*operation)(const MenuBarItemRecord&)) {

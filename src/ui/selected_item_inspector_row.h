@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFrame>
+#include <QString>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "model/item_record.h"
 #include "store/wrenfold_store.h"
@@ -26,12 +28,15 @@ class SelectedItemInspectorRow : public QFrame {
 
  private:
   void redraw();
-  void drawIdentity(const MenuBarItemRecord& item);
-  void drawActions(const MenuBarItemRecord& item);
+  void drawItem(const MenuBarItemRecord& item);
+  void drawState(const MenuBarItemRecord& item);
+  void drawBadges(const std::vector<QString>& badges);
   void act(void (WrenfoldStore::*operation)(const MenuBarItemRecord&));
 
   std::shared_ptr<WrenfoldStore> store_;
   std::optional<MenuBarItemRecord> item_;
+  std::optional<MenuBarItemRecord> drawnItem_;
+  std::vector<QString> drawnBadges_;
   QHBoxLayout* iconSlot_;
   QLabel* label_;
   QHBoxLayout* badges_;

@@ -37,11 +37,14 @@ QFrame[card="true"] { background: %3; border: 1px solid rgba(255, 255, 255, 0.08
                       border-radius: 10px; }
 QFrame#inspector { background: rgba(255, 255, 255, 0.035);
     border: 1px solid rgba(255, 255, 255, 0.06); border-radius: 8px; }
+QFrame#userSwitcherBanner { background: rgba(255, 159, 10, 0.12);
+    border: 1px solid rgba(255, 159, 10, 0.45); border-radius: 8px; }
 QLabel { color: %2; background: transparent; border: none; }
 QLabel[caption="true"] { color: %4; font-size: 11px; }
 QLabel[title="true"] { font-size: 13px; font-weight: 600; }
 QLabel[heading="true"] { color: %4; font-size: 10.5px; font-weight: 700; letter-spacing: 0.4px; }
-QLabel[badge="true"] { border-radius: 6px; padding: 1px 6px; font-size: 10px; font-weight: 700; }
+QLabel[badge="true"] { padding: 1px 7px; font-size: 10px; font-weight: 700; }
+QLabel[strong="true"] { font-weight: 600; }
 QPushButton, QToolButton { color: %2; background: rgba(255, 255, 255, 0.09);
     border: 1px solid rgba(255, 255, 255, 0.10); border-radius: 6px; padding: 3px 9px; }
 QPushButton:hover, QToolButton:hover { background: rgba(255, 255, 255, 0.15); }
@@ -86,15 +89,6 @@ QFrame* makeCard(QWidget* parent) {
   auto* card = new QFrame(parent);
   card->setProperty("card", true);
   return card;
-}
-
-QLabel* makeBadge(const QString& text, const QColor& color, QWidget* parent) {
-  auto* badge = new QLabel(text, parent);
-  badge->setProperty("badge", true);
-  badge->setStyleSheet(QStringLiteral("color: %1; background: %2;")
-                           .arg(color.lighter(115).name(), rgba(color, 0.20)));
-  badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  return badge;
 }
 
 QLabel* makeCaption(const QString& text, QWidget* parent) {

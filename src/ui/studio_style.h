@@ -27,9 +27,6 @@ QString styleSheet();
 // A rounded panel that groups one section.
 QFrame* makeCard(QWidget* parent);
 
-// A small capsule of text in `color`, for states such as "MOVED".
-QLabel* makeBadge(const QString& text, const QColor& color, QWidget* parent);
-
 // Text in the secondary colour at the caption size.
 QLabel* makeCaption(const QString& text, QWidget* parent);
 

@@ -132,11 +132,18 @@ TEST_F(OnMenuBarColumnTest, RowsShowSlotPlaceAndState) {
   EXPECT_EQ(onMenuBarRowCaption(second.fields(), 4, true),
             std::to_string(static_cast<int>(second->width)) + " pt wide · Anchored right");
 
+  const auto visibleBadges = [this](const std::string& id) {
+    settle();
+    std::vector<std::string> texts;
+    for (QLabel* label : rows().rowFor(id)->findChildren<QLabel*>()) {
+      if (label->property("badge").toBool() && label->isVisible()) texts.push_back(shown(label));
+    }
+    return texts;
+  };
+  EXPECT_THAT(visibleBadges(second->id), ::testing::IsEmpty());
   QTest::mouseClick(child<QToolButton>(rows().rowFor(second->id), "up"), Qt::LeftButton);
-  const auto badges = rows().rowFor(second->id)->findChildren<QLabel*>();
-  EXPECT_TRUE(std::ranges::any_of(badges, [](QLabel* l) { return l->text() == "MOVED"; }));
-  const auto ownBadges = rows().rowFor("com.emberline.wrenfold::main")->findChildren<QLabel*>();
-  EXPECT_TRUE(std::ranges::any_of(ownBadges, [](QLabel* l) { return l->text() == "My App"; }));
+  EXPECT_THAT(visibleBadges(second->id), ::testing::ElementsAre("MOVED"));
+  EXPECT_THAT(visibleBadges("com.emberline.wrenfold::main"), ::testing::ElementsAre("My App"));
 }
 
 }  // namespace
