@@ -1,60 +1,33 @@
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include "capture/accessibility_pass.h"
 #include "capture/menu_bar_scan.h"
 #include "capture/wrenfold_menu_bar_image.h"
-#include "platform/sim/default_scenario.h"
-#include "platform/sim/scenario.h"
-#include "platform/sim/simulated_mac.h"
-#include "platform/sim/simulated_platform.h"
-#include "platform/sim/virtual_time.h"
+#include "default_laptop_mac.h"
 
 namespace wrenfold {
 namespace {
 
-// The default laptop with the program's own icon and spacer, on a directory of its own that
-// goes away with it.
+// The default laptop with the program's own icon and spacer.
 class DefaultLaptop {
  public:
-  DefaultLaptop()
-      : root_(std::filesystem::temp_directory_path() /
-              ("wrenfold-scan-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(root_);
-    sim::ScenarioLoad load = sim::loadScenario(sim::defaultScenarioText(), sim::kDefaultScenarioName);
-    mac_ = std::make_shared<sim::SimulatedMac>(root_, load.scenario->world,
-                                               sim::virtualTimeServices(time_));
-    sim::writeScenarioFiles(load.scenario->files, mac_->files());
-    platform_ = sim::makeSimulatedPlatform(mac_);
-    ownItem_ = platform_.statusBar->createStatusItem(-1);
+  DefaultLaptop() {
+    const Platform& platform = mac_.platform();
+    ownItem_ = platform.statusBar->createStatusItem(-1);
     ownItem_->setAutosaveName("WrenfoldStatusItem");
     ownItem_->setButtonImage(*cachedWrenfoldMenuBarImage());
-    spacer_ = platform_.statusBar->createStatusItem(18);
+    spacer_ = platform.statusBar->createStatusItem(18);
     spacer_->setAutosaveName("WrenfoldHiddenSpacerItem");
   }
-  ~DefaultLaptop() {
-    ownItem_.reset();
-    spacer_.reset();
-    platform_ = {};
-    mac_.reset();
-    std::filesystem::remove_all(root_);
-  }
-  DefaultLaptop(const DefaultLaptop&) = delete;
-  DefaultLaptop& operator=(const DefaultLaptop&) = delete;
 
-  const Platform& platform() const { return platform_; }
+  const Platform& platform() const { return mac_.platform(); }
 
  private:
-  std::filesystem::path root_;
-  std::shared_ptr<sim::VirtualTime> time_ = std::make_shared<sim::VirtualTime>();
-  std::shared_ptr<sim::SimulatedMac> mac_;
-  Platform platform_;
+  DefaultLaptopMac mac_;
   std::shared_ptr<StatusItem> ownItem_;
   std::shared_ptr<StatusItem> spacer_;
 };

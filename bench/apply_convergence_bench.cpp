@@ -1,0 +1,125 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/program_launch.h"
+#include "default_laptop_mac.h"
+#include "support/apply_cases.h"
+
+// How often one full apply brings the default laptop's menu bar to the arrangement asked for,
+// from shuffled bars and random arrangements, and why it does not when it does not.
+namespace wrenfold {
+namespace {
+
+using testing::ApplyFault;
+using testing::ApplyOutcome;
+
+std::vector<std::string> keysOfTheDefaultLaptop() {
+  DefaultLaptopMac laptop;
+  LaunchedProgram probe = launchProgram(laptop.platform(), [](MouseButton) {});
+  laptop.time().runUntilIdle();
+  std::vector<std::string> keys = testing::movableKeys(*probe.store);
+  probe = {};
+  laptop.time().runUntilIdle();
+  return keys;
+}
+
+// Cases count by how the program found the bar: with nothing hidden, or with a hidden set of
+// the start preset that the target may show again. A case that does not converge counts once
+// under its first fault, with the cause the bar before the apply gives for it.
+struct Tally {
+  std::map<std::string, std::pair<int, int>> convergedOf;  // start: converged, cases
+  int withinReach = 0;
+  int withinReachConverged = 0;
+  std::map<std::pair<ApplyFault, std::string>, int> firstFaults;
+  std::map<std::pair<ApplyFault, std::string>, std::vector<std::string>> examples;
+  std::map<ApplyFault, int> casesWith;
+
+  void add(unsigned seed, const std::string& start, const ApplyOutcome& outcome) {
+    auto& [converged, cases] = convergedOf[start];
+    ++cases;
+    withinReach += outcome.withinReach;
+    withinReachConverged += outcome.withinReach && outcome.converged();
+    if (outcome.converged()) {
+      ++converged;
+      return;
+    }
+    const testing::ApplyFinding& first =
+        *std::ranges::min_element(outcome.findings, {}, &testing::ApplyFinding::fault);
+    const auto key = std::make_pair(first.fault, first.cause);
+    ++firstFaults[key];
+    if (examples[key].size() < 3) {
+      examples[key].push_back("seed " + std::to_string(seed) + ": " + first.detail);
+    }
+    std::set<ApplyFault> seen;
+    for (const testing::ApplyFinding& finding : outcome.findings) {
+      if (seen.insert(finding.fault).second) ++casesWith[finding.fault];
+    }
+  }
+
+  double share() const {
+    int converged = 0;
+    int cases = 0;
+    for (const auto& [start, counts] : convergedOf) {
+      converged += counts.first;
+      cases += counts.second;
+    }
+    return cases ? static_cast<double>(converged) / cases : 0.0;
+  }
+
+  void print() const {
+    std::printf("\nConverged after one apply: %.1f%% of all cases\n", 100.0 * share());
+    for (const auto& [start, counts] : convergedOf) {
+      std::printf("  %4d of %4d starting %s\n", counts.first, counts.second, start.c_str());
+    }
+    std::printf("  %4d of %4d that left everything within the apply's reach\n",
+                withinReachConverged, withinReach);
+    std::printf("First fault of each case that did not converge, and why:\n");
+    for (const auto& [key, count] : firstFaults) {
+      std::printf("  %4d  %s%s%s\n", count, testing::faultName(key.first).c_str(),
+                  key.second.empty() ? "" : ": ", key.second.c_str());
+      for (const std::string& example : examples.at(key))
+        std::printf("          %s\n", example.c_str());
+    }
+    std::printf("Cases showing each fault:\n");
+    for (const auto& [fault, count] : casesWith) {
+      std::printf("  %4d  %s\n", count, testing::faultName(fault).c_str());
+    }
+  }
+};
+
+void oneApplyFromShuffledBars(benchmark::State& state) {
+  const std::vector<std::string> keys = keysOfTheDefaultLaptop();
+  const int cases = static_cast<int>(state.range(0));
+  Tally tally;
+  for (auto _ : state) {
+    tally = {};
+    for (int index = 0; index < cases; ++index) {
+      const unsigned seed = 1000u + static_cast<unsigned>(index);
+      std::mt19937 random(seed);
+      const bool hiddenAtStart = index % 2 == 1;
+      const testing::RandomArrangement arrangement =
+          testing::randomArrangement(keys, hiddenAtStart, random);
+      DefaultLaptopMac laptop;
+      const ApplyOutcome outcome = testing::applyRandomArrangement(
+          laptop.platform(), laptop.mac(), laptop.time(), arrangement, random);
+      tally.add(seed, hiddenAtStart ? "with a random part hidden" : "with nothing hidden", outcome);
+    }
+  }
+  state.counters["converged_share"] = tally.share();
+  for (const auto& [fault, count] : tally.casesWith) {
+    state.counters[testing::faultName(fault)] = count;
+  }
+  tally.print();
+}
+BENCHMARK(oneApplyFromShuffledBars)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wrenfold

@@ -1,0 +1,39 @@
+#include "default_laptop_mac.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/sim/default_scenario.h"
+#include "platform/sim/scenario.h"
+#include "platform/sim/simulated_platform.h"
+
+namespace wrenfold {
+namespace {
+
+std::filesystem::path freshRoot() {
+  static int made = 0;
+  const std::filesystem::path memory("/dev/shm");
+  const std::filesystem::path base =
+      std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+  return base / ("wrenfold-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+}
+
+}  // namespace
+
+DefaultLaptopMac::DefaultLaptopMac() : root_(freshRoot()) {
+  std::filesystem::create_directories(root_);
+  sim::ScenarioLoad load = sim::loadScenario(sim::defaultScenarioText(), sim::kDefaultScenarioName);
+  mac_ = std::make_shared<sim::SimulatedMac>(root_, load.scenario->world,
+                                             sim::virtualTimeServices(time_));
+  sim::writeScenarioFiles(load.scenario->files, mac_->files());
+  platform_ = sim::makeSimulatedPlatform(mac_);
+}
+
+DefaultLaptopMac::~DefaultLaptopMac() {
+  platform_ = {};
+  mac_.reset();
+  std::filesystem::remove_all(root_);
+}
+
+}  // namespace wrenfold
