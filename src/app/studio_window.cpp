@@ -28,6 +28,7 @@ StudioWindow::StudioWindow(std::shared_ptr<WrenfoldStore> store, LoginItem& logi
 void StudioWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   hide();
+  view_->resetViewState();
   if (closed_) closed_();
 }
 

@@ -37,7 +37,7 @@ StudioFooterRow::StudioFooterRow(std::shared_ptr<WrenfoldStore> store, LoginItem
                                        studio_style::kSecondaryText, devicePixelRatioF()));
 
   launchAtLogin_->setObjectName(QStringLiteral("launchAtLoginSwitch"));
-  launchAtLogin_->setChecked(isLaunchAtLoginOn(loginItem_));
+  readLaunchAtLogin();
   connect(launchAtLogin_, &ToggleSwitch::clicked, this,
           [this](bool on) { launchAtLogin_->setChecked(setLaunchAtLogin(loginItem_, on)); });
 
@@ -56,6 +56,10 @@ StudioFooterRow::StudioFooterRow(std::shared_ptr<WrenfoldStore> store, LoginItem
   layout->addLayout(updateSlot_);
   layout->addWidget(launchAtLogin_);
   layout->addWidget(quitButton);
+}
+
+void StudioFooterRow::readLaunchAtLogin() {
+  launchAtLogin_->setChecked(isLaunchAtLoginOn(loginItem_));
 }
 
 }  // namespace wrenfold

@@ -23,6 +23,9 @@ class StudioFooterRow : public QWidget {
   StudioFooterRow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
                   std::function<void()> quit, QWidget* parent = nullptr);
 
+  // Sets the switch from what the login item service says now.
+  void readLaunchAtLogin();
+
   QHBoxLayout* updateSlot() const { return updateSlot_; }
   ToggleSwitch* launchAtLoginSwitch() const { return launchAtLogin_; }
 

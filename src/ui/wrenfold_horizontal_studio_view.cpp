@@ -1,6 +1,7 @@
 #include "ui/wrenfold_horizontal_studio_view.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "ui/hidden_and_off_bar_column_view.h"
@@ -65,6 +66,11 @@ WrenfoldHorizontalStudioView::WrenfoldHorizontalStudioView(std::shared_ptr<Wrenf
   layout->addWidget(rendered_);
   layout->addLayout(columns, 1);
   layout->addWidget(footer_);
+}
+
+void WrenfoldHorizontalStudioView::resetViewState() {
+  onMenuBar_->filterField()->clear();
+  footer_->readLaunchAtLogin();
 }
 
 }  // namespace wrenfold

@@ -33,6 +33,10 @@ class WrenfoldHorizontalStudioView : public QWidget {
   WrenfoldHorizontalStudioView(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
                                Actions actions, QWidget* parent = nullptr);
 
+  // Forgets what the window itself holds, the filter text and the switch's last answer, as a
+  // closed window does.
+  void resetViewState();
+
   StudioHeaderRow* header() const { return header_; }
   PresetSelectorRow* presetSelector() const { return presetSelector_; }
   SavePresetSheetRow* saveRow() const { return saveRow_; }

@@ -7,11 +7,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/studio_window.h"
 #include "model/item_labels.h"
 #include "studio_view_fixture.h"
 #include "ui/favorite_chip_name.h"
 #include "ui/hidden_and_off_bar_column_view.h"
 #include "ui/on_menu_bar_column_view.h"
+#include "ui/on_menu_bar_row_list.h"
 #include "ui/preset_selector_row.h"
 #include "ui/rendered_menu_bar_section.h"
 #include "ui/save_preset_sheet_row.h"
@@ -175,6 +177,18 @@ TEST_F(StudioViewTest, TheLaunchAtLoginSwitchFollowsTheLoginItemService) {
   QTest::mouseClick(toggle, Qt::LeftButton);
   EXPECT_EQ(toggle->isChecked(), platform_.loginItem->status() == LoginItemStatus::enabled);
   EXPECT_NE(toggle->isChecked(), before);
+}
+
+TEST_F(StudioViewTest, ClosingTheWindowForgetsTheFilter) {
+  StudioWindow window(program_.store, *platform_.loginItem, {});
+  window.show();
+  QLineEdit* filter = window.studioView()->onMenuBarColumn()->filterField();
+  filter->setText(QStringLiteral("wi"));
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(filter->text(), "");
+  EXPECT_EQ(window.studioView()->onMenuBarColumn()->rows()->rows().size(),
+            store().onBarRightToLeftItems().size());
 }
 
 }  // namespace
