@@ -7,11 +7,11 @@
 
 #include <cmath>
 
-#include "app/qt_image.h"
 #include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/program_button_click.h"
 #include "platform/sim/status_item_lookup.h"
 #include "platform/sim/status_item_rendering.h"
+#include "ui/image_pixmap.h"
 
 namespace wrenfold {
 namespace {
@@ -125,9 +125,8 @@ void DesktopMenuBarView::paintEvent(QPaintEvent*) {
   painter.fillRect(QRectF(0, 0, width(), barHeight), colorOf(picture.screen.menuBarColor));
   paintAppMenus(painter, picture.screen);
   for (const sim::SimStatusItem& item : picture.items) {
-    const Image image = sim::renderStatusItem(item, picture.screen, localTime);
-    painter.drawImage(QRectF(item.x, item.y, image.pointWidth, image.pointHeight),
-                      toQImage(image));
+    painter.drawPixmap(QPointF(item.x, item.y),
+                       pixmapFromImage(sim::renderStatusItem(item, picture.screen, localTime)));
   }
   if (picture.screen.notch) paintNotch(painter, *picture.screen.notch, barHeight);
 }
