@@ -27,7 +27,8 @@ using CaptureWindow = std::function<std::shared_ptr<const Image>(std::uint32_t w
 
 // Keeps the windows that can be status items, notes the spacer, and attaches a picture to each:
 // the cached one while the width is within 2 points (never for the clock and the meter, whose
-// content keeps changing), else a fresh capture, else whatever the cache holds.
+// content keeps changing), else a fresh capture, else whatever the cache holds. Then forgets the
+// pictures of windows the list no longer holds; an absent list says nothing and forgets none.
 WindowPassResult collectStatusWindows(const std::optional<std::vector<WindowInfo>>& windowList,
                                       SnapshotCache& snapshotCache, bool forceRefreshSnapshots,
                                       const CaptureWindow& capture);

@@ -8,6 +8,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::Field;
+using ::testing::Key;
 
 WindowInfo statusWindow(std::uint32_t number, std::string name, double x, double width,
                         double height = 37, double y = 0) {
@@ -97,6 +98,26 @@ TEST(WindowPass, TheClockAndTheMeterAreAlwaysCapturedAfresh) {
   collectStatusWindows(list, cache, true, capture.function());
   collectStatusWindows(list, cache, false, capture.function());
   EXPECT_EQ(capture.captures, 4);
+}
+
+TEST(WindowPass, ForgetsThePicturesOfWindowsThatAreGoneAndStillReusesTheOthers) {
+  SnapshotCache cache;
+  FakeCapture capture;
+  const WindowInfo stays = statusWindow(20, "stays", 1000, 30);
+  const WindowInfo quits = statusWindow(21, "quits", 960, 30);
+  collectStatusWindows(std::vector{stays, quits, statusWindow(22, "moves off the bar", 920, 30)},
+                       cache, true, capture.function());
+  const auto kept = cache.at(20).image;
+  // Still listed, though no longer shaped like a status item: the window exists.
+  const WindowInfo offTheBar = statusWindow(22, "moves off the bar", 920, 30, 37, 9);
+
+  auto after = collectStatusWindows(std::vector{stays, offTheBar}, cache, false, capture.function());
+
+  EXPECT_EQ(capture.captures, 3);
+  EXPECT_EQ(after.windows[0].snapshot, kept);
+  EXPECT_THAT(cache, ElementsAre(Key(20u), Key(22u)));
+  collectStatusWindows(std::nullopt, cache, false, capture.function());
+  EXPECT_EQ(cache.size(), 2u);
 }
 
 }  // namespace
