@@ -21,7 +21,7 @@ test: deps
 bench: deps
 	cmake --preset release
 	cmake --build --preset release
-	build/release/bench/wrenfold_bench
+	python3 bench/figures.py build/release
 
 clean:
 	rm -rf build

@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks and prints each figure of the performance budget on one line: name, value,
+baseline, ratio, budget, and ok or over. Baselines are measured in the same run, because the
+machines are shared and noisy. Usage: bench/figures.py BUILD_DIR (a release build)."""
+
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+IDLE_SECONDS = 60
+SETTLE_SECONDS = 5
+START_RUNS = 7
+DISPLAY_FRAME_MS = 1000 / 60
+DRAG_PAUSES_MS = 313
+# Qt wants a private runtime directory; one serves every program the figures start.
+RUNTIME_DIR = tempfile.TemporaryDirectory(prefix="wrenfold-bench-runtime-")
+
+
+def fresh_directory(prefix):
+    """In memory where the machine offers it: the simulated disk syncs every file it replaces, as
+    a real one does, and on a drive the figures would measure the drive's waits."""
+    memory = "/dev/shm"
+    return tempfile.TemporaryDirectory(prefix=prefix,
+                                       dir=memory if os.path.isdir(memory) else None)
+
+
+def offscreen_environment(data_dir=None):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    if data_dir:
+        env["WRENFOLD_DATA_DIR"] = data_dir
+    env["XDG_RUNTIME_DIR"] = RUNTIME_DIR.name
+    return env
+
+
+def micro_benchmarks(build, pattern):
+    """Google Benchmark results by name, in milliseconds of processor time per iteration."""
+    out = subprocess.run(
+        [os.path.join(build, "bench", "wrenfold_bench"), "--benchmark_filter=" + pattern,
+         "--benchmark_format=json", "--benchmark_repetitions=3",
+         "--benchmark_report_aggregates_only=true"],
+        env=offscreen_environment(), check=True, capture_output=True, text=True).stdout
+    results = {}
+    for run in json.loads(out)["benchmarks"]:
+        if run.get("aggregate_name", "median") != "median":
+            continue
+        name = run.get("run_name", run["name"])
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run["time_unit"]]
+        results[name] = dict(run, cpu_ms=run["cpu_time"] * scale)
+    return results
+
+
+def time_to_first_frame(command, env):
+    started = time.perf_counter()
+    child = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, text=True)
+    line = child.stdout.readline()
+    elapsed = time.perf_counter() - started
+    child.wait()
+    if line.strip() != "first frame":
+        sys.exit("no first frame from " + command[0])
+    return elapsed * 1000
+
+
+def start_up_figures(build):
+    bare = os.path.join(build, "bench", "bare_qt_window")
+    studio = os.path.join(build, "bench", "first_studio_frame")
+    bare_ms, studio_ms = [], []
+    for _ in range(START_RUNS):
+        bare_ms.append(time_to_first_frame([bare], offscreen_environment()))
+        with fresh_directory("wrenfold-bench-data-") as data:
+            studio_ms.append(time_to_first_frame([studio], offscreen_environment(data)))
+    return statistics.median(studio_ms), statistics.median(bare_ms)
+
+
+def proc_fields(pid, name):
+    with open(f"/proc/{pid}/{name}") as f:
+        return f.read()
+
+
+def resident_kib(pid):
+    for line in proc_fields(pid, "status").splitlines():
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1])
+    return 0
+
+
+def cpu_seconds(pid):
+    fields = proc_fields(pid, "stat").rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+class RunningPrograms:
+    """The program as a user starts it, and the bare window, running side by side."""
+
+    def __init__(self, build):
+        self.data = fresh_directory("wrenfold-bench-data-")
+        self.program = subprocess.Popen([os.path.join(build, "src", "app", "wrenfold")],
+                                        env=offscreen_environment(self.data.name),
+                                        stdout=subprocess.DEVNULL)
+        self.bare = subprocess.Popen([os.path.join(build, "bench", "bare_qt_window"), "--stay"],
+                                     env=offscreen_environment(), stdout=subprocess.DEVNULL)
+        time.sleep(SETTLE_SECONDS)
+        self.idle_since = time.monotonic()
+        self.cpu_at_start = cpu_seconds(self.program.pid)
+
+    def resident_figures(self):
+        return resident_kib(self.program.pid), resident_kib(self.bare.pid)
+
+    def idle_cpu_figures(self):
+        time.sleep(max(0.0, self.idle_since + IDLE_SECONDS - time.monotonic()))
+        elapsed = time.monotonic() - self.idle_since
+        return (cpu_seconds(self.program.pid) - self.cpu_at_start) * 1000, elapsed * 1000
+
+    def stop(self):
+        for child in (self.program, self.bare):
+            child.terminate()
+            child.wait()
+        self.data.cleanup()
+
+
+def print_figure(name, value, baseline, budget, unit, ratio=None):
+    ratio = value / baseline if ratio is None else ratio
+    verdict = "ok" if ratio <= budget else "over"
+    print(f"{name:<58} {value:>12.4g} {unit:<3} {baseline:>12.4g} {unit:<3} "
+          f"{ratio:>9.4g}x {budget:>8g}x  {verdict}")
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
+    studio_ms, bare_ms = start_up_figures(build)
+    running = RunningPrograms(build)
+    try:
+        program_kib, bare_kib = running.resident_figures()
+        micro = micro_benchmarks(build, "keyACapture|copyACapture|orderItemsWithFullUserOrder|"
+                                        "stableSortOfPlainStructs|scanTheDefaultLaptop|"
+                                        "platformCallsOfOneScan|BM_StripDragStep|"
+                                        "applyAfterTheBarWasShuffled")
+        idle_cpu_ms, idle_ms = running.idle_cpu_figures()
+    finally:
+        running.stop()
+    memory = micro_benchmarks(build, "residentMemoryOverAThousandScans")
+    long_run = next(iter(memory.values()))
+
+    def cpu(name):
+        return next(run["cpu_ms"] for key, run in micro.items() if key.startswith(name))
+
+    print(f"{'figure':<58} {'value':>16} {'baseline':>16} {'ratio':>10} {'budget':>9}")
+    for points, label in ((60, "one 60-point item"), (1512, "one full-width strip")):
+        print_figure(f"snapshot keying of a 2x capture, {label}",
+                     cpu(f"keyACapture/points:{points}"), cpu(f"copyACapture/points:{points}"),
+                     8, "ms")
+    print_figure("sortItemsInMemory, 1000 items, full orderedKeys",
+                 cpu("orderItemsWithFullUserOrder"), cpu("stableSortOfPlainStructs"), 3, "ms")
+    calls = cpu("platformCallsOfOneScan")
+    own = cpu("scanTheDefaultLaptopWithCachedSnapshots") - calls
+    print_figure("one scan with cached snapshots, own code on top of port calls", own, calls, 1.0,
+                 "ms")
+    print_figure("one studio strip frame while dragging, 40 items", cpu("BM_StripDragStep"),
+                 DISPLAY_FRAME_MS, 0.1, "ms")
+    print_figure("process start to first studio frame", studio_ms, bare_ms, 1.5, "ms")
+    print_figure("resident memory after 1000 scans with restarts and relaunches",
+                 long_run["rss_after_scans"] / 1024, long_run["rss_first_scan"] / 1024, 1.05,
+                 "KiB")
+    print_figure("resident memory of the running program", program_kib, bare_kib, 1.5, "KiB")
+    print_figure(f"processor time over {IDLE_SECONDS} idle seconds", idle_cpu_ms, idle_ms,
+                 0.0005, "ms")
+    apply = next(run for key, run in micro.items() if key.startswith("applyAfterTheBarWasShuffled"))
+    print_figure("processor time per Command-drag of an apply", apply["cpu_ms"] / apply["drags"],
+                 DRAG_PAUSES_MS, 0.003, "ms")
+
+
+if __name__ == "__main__":
+    main()

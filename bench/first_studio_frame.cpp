@@ -1,0 +1,31 @@
+#include <QCoreApplication>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "app/application_main.h"
+#include "app/cli.h"
+#include "app/studio_window.h"
+#include "first_paint_report.h"
+
+// The application as `wrenfold --open-window` starts it, ending as soon as the studio window's
+// first frame is painted.
+namespace {
+
+void watchForTheStudio() {
+  wrenfold::reportFirstPaint(
+      [](QWidget* window) { return dynamic_cast<wrenfold::StudioWindow*>(window) != nullptr; },
+      true);
+}
+Q_COREAPP_STARTUP_FUNCTION(watchForTheStudio)
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string openWindow = "--open-window";
+  arguments.push_back(openWindow.data());
+  arguments.push_back(nullptr);
+  int count = argc + 1;
+  return wrenfold::runApplication(count, arguments.data(), wrenfold::defaultDataDirectory());
+}
