@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <vector>
 
 namespace wrenfold {
 namespace {
@@ -31,9 +33,27 @@ bool hasWholePixels(const Image& image) {
                                   static_cast<std::size_t>(image.pixelHeight) * 4;
 }
 
+// Every pixel divides its three channels by its alpha. A division is slow, so each alpha has a
+// reciprocal, 2^24 / alpha rounded up, with which a multiplication and a shift give exactly the
+// truncated quotient of any product of two bytes.
+constexpr int kReciprocalShift = 24;
+
+constexpr std::array<std::uint64_t, 256> makeReciprocals() {
+  std::array<std::uint64_t, 256> reciprocals{};
+  for (std::uint64_t alpha = 1; alpha < 256; ++alpha) {
+    reciprocals[alpha] = ((std::uint64_t{1} << kReciprocalShift) + alpha - 1) / alpha;
+  }
+  return reciprocals;
+}
+
+constexpr std::array<std::uint64_t, 256> kReciprocals = makeReciprocals();
+
 Rgb unpremultiplied(const std::uint8_t* pixel) {
-  const int alpha = pixel[3];
-  const auto channel = [alpha](int value) { return std::min(255, value * 255 / alpha); };
+  const std::uint64_t reciprocal = kReciprocals[pixel[3]];
+  const auto channel = [reciprocal](std::uint64_t value) {
+    return static_cast<int>(
+        std::min<std::uint64_t>(255, (value * 255 * reciprocal) >> kReciprocalShift));
+  };
   return {channel(pixel[0]), channel(pixel[1]), channel(pixel[2])};
 }
 
@@ -46,9 +66,9 @@ struct Background {
 Background estimateBackground(const Image& capture) {
   const int w = capture.pixelWidth;
   const int h = capture.pixelHeight;
-  const std::array<std::size_t, 4> corners = {
-      0, static_cast<std::size_t>(w - 1), static_cast<std::size_t>((h - 1) * w),
-      static_cast<std::size_t>((h - 1) * w + (w - 1))};
+  const std::array<std::size_t, 4> corners = {0, static_cast<std::size_t>(w - 1),
+                                              static_cast<std::size_t>((h - 1) * w),
+                                              static_cast<std::size_t>((h - 1) * w + (w - 1))};
   Background background;
   Rgb sum;
   for (std::size_t corner : corners) {
@@ -64,15 +84,28 @@ Background estimateBackground(const Image& capture) {
   return background;
 }
 
+// The alpha ramp over the squared distance from the background, which is a whole number: the
+// square root and the floating point run once per distance instead of once per pixel. Every
+// distance past the table's end keeps the pixel's alpha (255 stands for that).
+std::vector<std::uint8_t> makeRampTable() {
+  std::vector<std::uint8_t> ramp;
+  for (int squared = 0;; ++squared) {
+    const double alpha = (std::sqrt(static_cast<double>(squared)) - kBackgroundRadius) * kAlphaRamp;
+    if (alpha >= 255.0) break;
+    ramp.push_back(alpha < 0.0 ? 0 : static_cast<std::uint8_t>(alpha));
+  }
+  ramp.push_back(255);
+  return ramp;
+}
+
 int keyedAlpha(const Background& background, Rgb color, int alpha) {
+  static const std::vector<std::uint8_t> ramp = makeRampTable();
   if (background.alphaSum < kOpaqueCornersAlpha) return alpha;
-  const double dr = color.r - background.color.r;
-  const double dg = color.g - background.color.g;
-  const double db = color.b - background.color.b;
-  const double ramp = (std::sqrt(dr * dr + dg * dg + db * db) - kBackgroundRadius) * kAlphaRamp;
-  if (ramp >= 255.0) return alpha;
-  if (ramp < 0.0) return 0;
-  return static_cast<int>(std::min(ramp, static_cast<double>(alpha)));
+  const int dr = color.r - background.color.r;
+  const int dg = color.g - background.color.g;
+  const int db = color.b - background.color.b;
+  const auto squared = static_cast<std::size_t>(dr * dr + dg * dg + db * db);
+  return std::min<int>(ramp[std::min(squared, ramp.size() - 1)], alpha);
 }
 
 void keyPixel(std::uint8_t* pixel, const Background& background) {
@@ -95,6 +128,33 @@ void keyPixel(std::uint8_t* pixel, const Background& background) {
   pixel[3] = static_cast<std::uint8_t>(newAlpha);
 }
 
+// A capture holds few distinct colours, the menu bar's and the anti-aliased shades of a glyph's
+// ink, so the keyed result is remembered per colour: a colour seen before costs one lookup.
+class KeyedColours {
+ public:
+  explicit KeyedColours(const Background& background) : background_(background) {}
+
+  std::uint32_t keyed(std::uint32_t pixel) {
+    Entry& entry = entries_[(pixel * 0x9E3779B1u) >> (32 - kSlotBits)];
+    if (!entry.filled || entry.pixel != pixel) {
+      std::uint32_t result = pixel;
+      keyPixel(reinterpret_cast<std::uint8_t*>(&result), background_);
+      entry = {pixel, result, true};
+    }
+    return entry.result;
+  }
+
+ private:
+  static constexpr int kSlotBits = 8;
+  struct Entry {
+    std::uint32_t pixel = 0;
+    std::uint32_t result = 0;
+    bool filled = false;
+  };
+  Background background_;
+  std::array<Entry, std::size_t{1} << kSlotBits> entries_{};
+};
+
 }  // namespace
 
 std::optional<Image> makeTransparentMenuBarSnapshot(const Image& capture) {
@@ -102,13 +162,24 @@ std::optional<Image> makeTransparentMenuBarSnapshot(const Image& capture) {
     return std::nullopt;
   }
   const Background background = estimateBackground(capture);
-  Image keyed = capture;
-  for (std::size_t offset = 0; offset < keyed.rgba.size(); offset += 4) {
-    keyPixel(&keyed.rgba[offset], background);
-  }
   // A capture is taken at the display's 2x backing scale.
-  keyed.pointWidth = keyed.pixelWidth / 2.0;
-  keyed.pointHeight = keyed.pixelHeight / 2.0;
+  Image keyed{capture.pixelWidth, capture.pixelHeight, capture.pixelWidth / 2.0,
+              capture.pixelHeight / 2.0, std::vector<std::uint8_t>(capture.rgba.size())};
+  KeyedColours colours(background);
+  // Most of a capture is runs of one colour: a pixel like its left neighbour keys like it.
+  std::uint32_t runPixel = 0;
+  std::uint32_t runKeyed = colours.keyed(runPixel);
+  const std::uint8_t* from = capture.rgba.data();
+  const std::uint8_t* const end = from + capture.rgba.size();
+  for (std::uint8_t* to = keyed.rgba.data(); from != end; from += 4, to += 4) {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, from, 4);
+    if (pixel != runPixel) [[unlikely]] {
+      runPixel = pixel;
+      runKeyed = colours.keyed(pixel);
+    }
+    std::memcpy(to, &runKeyed, 4);
+  }
   return keyed;
 }
 
