@@ -72,8 +72,17 @@ TEST(PropertyListCodecTest, BinaryKeepsFractionsOfSecondsInDates) {
   }
 }
 
+// A binary list with the "-" of its one key or value replaced, as a crafted file would have it.
+std::string binaryWithReplacedByte(const char* key, const char* value, char replacement) {
+  std::string bytes =
+      *encodePropertyListBinary(PropertyList{PropertyList::Dictionary{{key, text(value)}}});
+  bytes[bytes.find('-')] = replacement;
+  return bytes;
+}
+
 TEST(PropertyListCodecTest, RefusesBytesThatAreNoPropertyList) {
   const std::string binary = *encodePropertyListBinary(everyKindOfValue());
+  const std::string xmlDictionary = "<plist version=\"1.0\"><dict><key>";
   std::string deep;
   for (int level = 0; level <= kMaxPropertyListDepth + 1; ++level) {
     deep += "<array>";
@@ -91,6 +100,13 @@ TEST(PropertyListCodecTest, RefusesBytesThatAreNoPropertyList) {
       {"truncated binary", binary.substr(0, binary.size() / 2)},
       {"binary header only", "bplist00"},
       {"nested too deep", "<plist version=\"1.0\">" + deep + "</plist>"},
+      {"binary string not UTF-8", binaryWithReplacedByte("Label", "caf-", '\xdf')},
+      {"binary string with a NUL", binaryWithReplacedByte("Label", "a-b", '\0')},
+      {"binary key with a NUL", binaryWithReplacedByte("La-bel", "ab", '\0')},
+      {"xml string not UTF-8", xmlDictionary + "L</key><string>caf\xe9</string></dict></plist>"},
+      {"xml key not UTF-8", xmlDictionary + "\xc0\xaf</key><true/></dict></plist>"},
+      {"xml string with a NUL",
+       xmlDictionary + "L</key><string>a" + std::string(1, '\0') + "b</string></dict></plist>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,6 +118,8 @@ TEST(PropertyListCodecTest, RefusesToEncodeWhatTheFormatsCannotCarry) {
   const PropertyList cases[] = {
       PropertyList{std::string("a\0b", 3)},
       PropertyList{PropertyList::Dictionary{{std::string("k\0", 2), text("v")}}},
+      PropertyList{PropertyList::Array{text("caf\xe9")}},
+      PropertyList{PropertyList::Dictionary{{"\xed\xa0\x80", text("v")}}},
       PropertyList{PropertyList::Array{PropertyList{PropertyList::Date{1e12}}}},
       PropertyList{PropertyList::Date{std::numeric_limits<double>::quiet_NaN()}},
   };

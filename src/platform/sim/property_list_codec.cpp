@@ -9,6 +9,9 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/sim/binary_list_strings.h"
+#include "platform/sim/utf8_text.h"
+
 namespace wrenfold::sim {
 namespace {
 
@@ -25,6 +28,10 @@ struct FreeNode {
 using Node = std::unique_ptr<void, FreeNode>;
 
 std::optional<PropertyList> fromNode(plist_t node, int depth);
+
+bool isWritableText(const std::string& text) {
+  return text.find('\0') == std::string::npos && isValidUtf8(text);
+}
 
 std::optional<PropertyList> fromArray(plist_t node, int depth) {
   PropertyList::Array array;
@@ -54,18 +61,23 @@ std::optional<PropertyList> fromDictionary(plist_t node, int depth) {
       return PropertyList{std::move(dictionary)};
     }
     auto decoded = fromNode(value, depth + 1);
-    if (!decoded || key == nullptr) {
+    if (!decoded || key == nullptr || !isWritableText(key.get())) {
       return std::nullopt;
     }
     dictionary.insert_or_assign(key.get(), std::move(*decoded));
   }
 }
 
+// libplist's copying getter aborts the process on a string with a NUL inside, which both
+// formats can smuggle in, and it passes through bytes that are not UTF-8: the tree holds neither.
 std::optional<PropertyList> fromString(plist_t node) {
-  char* raw = nullptr;
-  plist_get_string_val(node, &raw);
-  const Malloced<char> text(raw);
-  return PropertyList{std::string(raw != nullptr ? raw : "")};
+  std::uint64_t length = 0;
+  const char* raw = plist_get_string_ptr(node, &length);
+  std::string value = raw != nullptr ? std::string(raw, length) : std::string();
+  if (!isWritableText(value)) {
+    return std::nullopt;
+  }
+  return PropertyList{std::move(value)};
 }
 
 std::optional<PropertyList> fromData(plist_t node) {
@@ -130,10 +142,6 @@ std::optional<PropertyList> fromNode(plist_t node, int depth) {
   }
 }
 
-bool holdsNul(const std::string& text) {
-  return text.find('\0') != std::string::npos;
-}
-
 Node toNode(const PropertyList& list);
 
 Node toArray(const PropertyList::Array& array) {
@@ -152,7 +160,7 @@ Node toDictionary(const PropertyList::Dictionary& dictionary) {
   Node node(plist_new_dict());
   for (const auto& [key, value] : dictionary) {
     Node child = toNode(value);
-    if (!child || holdsNul(key)) {
+    if (!child || !isWritableText(key)) {
       return nullptr;
     }
     plist_dict_set_item(node.get(), key.c_str(), child.release());
@@ -182,7 +190,7 @@ Node toNode(const PropertyList& list) {
         } else if constexpr (std::is_same_v<T, double>) {
           return Node(plist_new_real(value));
         } else if constexpr (std::is_same_v<T, std::string>) {
-          return holdsNul(value) ? nullptr : Node(plist_new_string(value.c_str()));
+          return isWritableText(value) ? Node(plist_new_string(value.c_str())) : nullptr;
         } else if constexpr (std::is_same_v<T, PropertyList::Data>) {
           return Node(plist_new_data(reinterpret_cast<const char*>(value.bytes.data()),
                                      value.bytes.size()));
@@ -220,8 +228,12 @@ std::optional<PropertyList> decodePropertyList(std::string_view bytes) {
   if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
     return std::nullopt;
   }
+  const auto size = static_cast<std::uint32_t>(bytes.size());
+  if (plist_is_binary(bytes.data(), size) && !binaryListStringsAreNulFree(bytes)) {
+    return std::nullopt;
+  }
   plist_t raw = nullptr;
-  plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &raw);
+  plist_from_memory(bytes.data(), size, &raw);
   const Node root(raw);
   return fromNode(root.get(), 0);
 }

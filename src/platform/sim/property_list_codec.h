@@ -13,13 +13,14 @@ namespace wrenfold::sim {
 inline constexpr int kMaxPropertyListDepth = 512;
 
 // An XML or binary property list, told apart by the binary header. Absent when the bytes are
-// neither, nest too deep, or hold a value the tree cannot carry (a keyed archiver's UID).
-// Integers are signed 64-bit; dates keep microseconds from binary lists and whole seconds from
-// XML, which writes no fraction.
+// neither, nest too deep, hold a value the tree cannot carry (a keyed archiver's UID), or a
+// string or key that holds a NUL or is not UTF-8.
+// Integers are signed 64-bit; dates keep microseconds from binary lists (libplist truncates
+// them, so a date written back can lose one) and whole seconds from XML, which writes no fraction.
 std::optional<PropertyList> decodePropertyList(std::string_view bytes);
 
-// Absent when the tree holds what the formats cannot carry: a string or key with a NUL, or a
-// date more than 2^31 seconds away from 2001.
+// Absent when the tree holds what the formats cannot carry: a string or key with a NUL or that
+// is not UTF-8, or a date more than 2^31 seconds away from 2001.
 std::optional<std::string> encodePropertyListXml(const PropertyList& list);
 std::optional<std::string> encodePropertyListBinary(const PropertyList& list);
 
