@@ -1,6 +1,9 @@
 # The two commands a newcomer needs: `make run` and `make test`. Both install what is missing,
 # configure and build before doing their job.
-.PHONY: deps run test bench clean
+.PHONY: deps run test bench fuzz clean
+
+# How long `make fuzz` runs each fuzz target; `make test` gives each a short run on its corpus.
+FUZZ_SECONDS ?= 600
 
 deps:
 	scripts/install-deps
@@ -17,11 +20,17 @@ test: deps
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug
+	$(MAKE) fuzz FUZZ_SECONDS=10
 
 bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	python3 bench/figures.py build/release
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	scripts/run-fuzzers $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build
