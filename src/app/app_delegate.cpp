@@ -16,8 +16,13 @@ constexpr char kOpenWindowArgument[] = "--open-window";
 }  // namespace
 
 WrenfoldAppDelegate::WrenfoldAppDelegate(Platform platform, std::vector<std::string> arguments,
-                                         Hooks hooks)
-    : platform_(std::move(platform)), arguments_(std::move(arguments)), hooks_(std::move(hooks)) {}
+                                         TernUpdateSettings updates, Hooks hooks)
+    : platform_(std::move(platform)),
+      arguments_(std::move(arguments)),
+      updates_(std::move(updates)),
+      hooks_(std::move(hooks)) {
+  updates_.terminateApplication = [] { QApplication::quit(); };
+}
 
 WrenfoldAppDelegate::~WrenfoldAppDelegate() = default;
 
@@ -36,11 +41,11 @@ bool WrenfoldAppDelegate::applicationDidFinishLaunching() {
 StudioWindow& WrenfoldAppDelegate::ensureStudioWindow() {
   if (!studioWindow_) {
     studioWindow_ = std::make_unique<StudioWindow>(
-        program_.store, *platform_.loginItem,
+        program_.store, *platform_.loginItem, TernUpdateChecker::create(platform_, updates_),
         StudioWindow::Hooks{
             .closed =
                 [this] { platform_.workspace->setActivationPolicy(ActivationPolicy::accessory); },
-            .toggleFloatingBar = hooks_.toggleFloatingBar,
+            .toggleFloatingBar = [this] { toggleFloatingBar(); },
             .quit = [] { QApplication::quit(); },
         });
   }
@@ -59,6 +64,8 @@ void WrenfoldAppDelegate::showStudioWindow(bool rescan) {
   bringStudioWindowToFront();
   if (rescan) scheduleRescan(platform_, program_.store);
 }
+
+void WrenfoldAppDelegate::toggleFloatingBar() { floatingBar_.toggle(program_.store); }
 
 void WrenfoldAppDelegate::statusItemClicked(MouseButton button) {
   if (button == MouseButton::right) {
@@ -82,11 +89,9 @@ std::unique_ptr<QMenu> WrenfoldAppDelegate::buildQuickMenu() {
       case QuickMenuEntry::Kind::openStudio:
         menu->addAction(title, [this] { showStudioWindow(true); });
         break;
-      case QuickMenuEntry::Kind::toggleFloatingBar: {
-        QAction* toggle = menu->addAction(title, [this] { hooks_.toggleFloatingBar(); });
-        toggle->setEnabled(static_cast<bool>(hooks_.toggleFloatingBar));
+      case QuickMenuEntry::Kind::toggleFloatingBar:
+        menu->addAction(title, [this] { toggleFloatingBar(); });
         break;
-      }
       case QuickMenuEntry::Kind::separator:
         menu->addSeparator();
         break;

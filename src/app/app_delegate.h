@@ -8,24 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "app/davadizi_do_riz_adi_controller.h"
 #include "app/program_launch.h"
 #include "app/studio_window.h"
 #include "platform/platform.h"
+#include "update/update_settings.h"
 
 namespace wrenfold {
 
 // The application's shell on the Mac: one running copy, the program's own status item and the
-// spacer, the quick menu, and the studio window, made on first need and then kept.
+// spacer, the quick menu, the floating app bar, and the studio window with its update checker,
+// made on first need and then kept.
 class WrenfoldAppDelegate {
  public:
   struct Hooks {
     // Where the quick menu opens: under the program's own item as the desktop shows it.
     std::function<QPoint()> quickMenuPosition;
-    // The floating app bar's toggle; the menu entry is disabled without one.
-    std::function<void()> toggleFloatingBar;
   };
 
-  WrenfoldAppDelegate(Platform platform, std::vector<std::string> arguments, Hooks hooks);
+  // `updates` configure the studio's update checker; quitting the application is added here.
+  WrenfoldAppDelegate(Platform platform, std::vector<std::string> arguments,
+                      TernUpdateSettings updates, Hooks hooks);
   ~WrenfoldAppDelegate();
 
   // Start-up. False when this copy has handed the user over to the one already running and
@@ -40,15 +43,19 @@ class WrenfoldAppDelegate {
 
   const std::shared_ptr<WrenfoldStore>& store() const { return program_.store; }
   StudioWindow* studioWindow() const { return studioWindow_.get(); }
+  DavadiziDoRizAdiController& floatingBar() { return floatingBar_; }
 
  private:
   StudioWindow& ensureStudioWindow();
   void bringStudioWindowToFront();
+  void toggleFloatingBar();
 
   Platform platform_;
   std::vector<std::string> arguments_;
+  TernUpdateSettings updates_;
   Hooks hooks_;
   LaunchedProgram program_;
+  DavadiziDoRizAdiController floatingBar_;
   std::unique_ptr<StudioWindow> studioWindow_;
 };
 

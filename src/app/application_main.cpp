@@ -71,8 +71,10 @@ int runApplication(int argc, char** argv, const std::string& dataDirectory) {
 
   DesktopMenuBarView desktop(mac, platform);
   desktop.setWindowTitle(QString::fromUtf8(kDesktopWindowTitle));
-  WrenfoldAppDelegate delegate(platform, std::vector<std::string>(argv, argv + argc),
-                               {.quickMenuPosition = [&desktop] { return desktop.ownItemMenuPosition(); }});
+  const std::vector<std::string> arguments(argv, argv + argc);
+  WrenfoldAppDelegate delegate(
+      platform, arguments, updateSettingsFromLaunch(arguments, processEnvironment()),
+      {.quickMenuPosition = [&desktop] { return desktop.ownItemMenuPosition(); }});
   if (!delegate.applicationDidFinishLaunching()) return 0;
   desktop.show();
 

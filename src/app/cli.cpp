@@ -11,6 +11,7 @@
 #include "app/cli_session.h"
 #include "app/command_line.h"
 #include "app/config_commands.h"
+#include "app/floating_bar_command.h"
 #include "app/item_commands.h"
 #include "app/menu_bar_commands.h"
 #include "app/preset_commands.h"
@@ -106,6 +107,9 @@ const std::vector<CommandSpec>& builtInCommands() {
       {"launch-at-login", "launch-at-login [on|off]",
        "whether the program starts at login, or switch it",
        1, {}, runLaunchAtLoginCommand},
+      {"floating-bar", "floating-bar",
+       "the pinned items the floating app bar shows, left to right",
+       0, {}, runFloatingBarCommand},
       {"world", "world",
        "the simulated menu bar right to left and the latest events",
        0, {}, runWorldCommand},

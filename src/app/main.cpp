@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/application_main.h"
+#include "app/check_updates_command.h"
 #include "app/cli.h"
 #include "app/screenshot_command.h"
 
@@ -18,5 +19,5 @@ int main(int argc, char** argv) {
   if (startsApplication) return wrenfold::runApplication(argc, argv, dataDirectory);
   wrenfold::CliContext context{dataDirectory, std::cout, std::cerr,
                                ::isatty(STDIN_FILENO) ? &std::cin : nullptr};
-  return wrenfold::runCommandLine(words, context, {wrenfold::kScreenshotCommand});
+  return wrenfold::runCommandLine(words, context, {wrenfold::kScreenshotCommand, wrenfold::kCheckUpdatesCommand});
 }

@@ -35,4 +35,14 @@ void dropHeadlessNoise() {
   if (previousHandler == nullptr) previousHandler = qInstallMessageHandler(printUnlessNoise);
 }
 
+std::unique_ptr<QApplication> applicationForCommand() {
+  if (QCoreApplication::instance() != nullptr) return nullptr;
+  useOffscreenWithoutDisplay();
+  dropHeadlessNoise();
+  static int argc = 1;
+  static char name[] = "wrenfold";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QApplication>(argc, argv);
+}
+
 }  // namespace wrenfold

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QApplication>
+
+#include <memory>
+
 namespace wrenfold {
 
 // Whether this machine offers a display for windows (an X11 or Wayland session).
@@ -12,5 +16,9 @@ void useOffscreenWithoutDisplay();
 // directory of a session without a desktop: neither concerns a user. Exactly those messages
 // are dropped; every other one is printed as before.
 void dropHeadlessNoise();
+
+// Command-line programs have no application object of their own: a command that draws, or
+// waits on the network, makes one for its run. Absent when one exists already.
+std::unique_ptr<QApplication> applicationForCommand();
 
 }  // namespace wrenfold

@@ -10,29 +10,30 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli_session.h"
+#include "app/davadizi_do_riz_adi_controller.h"
 #include "app/desktop_menu_bar_view.h"
+#include "app/floating_panel.h"
 #include "app/qt_runtime.h"
 #include "app/studio_window.h"
+#include "update/update_settings.h"
 
 namespace wrenfold {
 namespace {
-
-// Command-line programs have no QApplication of their own; one is made for the drawing.
-std::unique_ptr<QApplication> applicationForDrawing() {
-  if (QApplication::instance() != nullptr) return nullptr;
-  useOffscreenWithoutDisplay();
-  dropHeadlessNoise();
-  static int argc = 1;
-  static char name[] = "wrenfold";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QApplication>(argc, argv);
-}
 
 std::optional<std::string> savePicture(QWidget& widget, const std::filesystem::path& file) {
   widget.show();
   QApplication::processEvents();
   if (!widget.grab().save(QString::fromStdString(file.string()), "PNG")) return std::nullopt;
   return file.string();
+}
+
+// The studio's checker as the application makes it, except that only the simulation switch
+// brings news: pictures never wait on the network.
+std::shared_ptr<TernUpdateChecker> updateCheckerForPictures(CliSession& session) {
+  const std::vector<std::string> flags(session.line().flags.begin(), session.line().flags.end());
+  TernUpdateSettings settings = updateSettingsFromLaunch(flags, processEnvironment());
+  if (settings.simulateOutOfDate) return TernUpdateChecker::create(session.platform(), settings);
+  return TernUpdateChecker::createWithoutAutomaticChecks(session.platform(), settings);
 }
 
 }  // namespace
@@ -45,22 +46,29 @@ int runScreenshotCommand(CliSession& session) {
     session.err() << "wrenfold: cannot make " << directory.string() << ": " << error.message() << '\n';
     return kExitFailure;
   }
-  const auto application = applicationForDrawing();
-  session.store();
-  StudioWindow studio(session.sharedStore(), *session.platform().loginItem,
-                      StudioWindow::Hooks{.quit = [] { QApplication::quit(); }});
+  const auto application = applicationForCommand();
+  const std::shared_ptr<WrenfoldStore> store = session.sharedStore();
+  DavadiziDoRizAdiController floatingBar;
+  StudioWindow studio(store, *session.platform().loginItem, updateCheckerForPictures(session),
+                      StudioWindow::Hooks{.toggleFloatingBar = [&] { floatingBar.toggle(store); },
+                                          .quit = [] { QApplication::quit(); }});
   DesktopMenuBarView desktop(session.sharedMac(), session.platform());
+  floatingBar.showOrUpdate(store);
   const auto studioFile = savePicture(studio, directory / "studio.png");
   const auto desktopFile = savePicture(desktop, directory / "desktop.png");
-  if (!studioFile || !desktopFile) {
+  const auto floatingBarFile = savePicture(*floatingBar.panel(), directory / "floating-bar.png");
+  if (!studioFile || !desktopFile || !floatingBarFile) {
     session.err() << "wrenfold: cannot write the pictures in " << directory.string() << '\n';
     return kExitFailure;
   }
   if (session.wantsJson()) {
-    session.out() << nlohmann::json{{"studio", *studioFile}, {"desktop", *desktopFile}}.dump(2)
+    session.out() << nlohmann::json{{"studio", *studioFile},
+                                    {"desktop", *desktopFile},
+                                    {"floatingBar", *floatingBarFile}}
+                         .dump(2)
                   << '\n';
   } else {
-    session.out() << *studioFile << '\n' << *desktopFile << '\n';
+    session.out() << *studioFile << '\n' << *desktopFile << '\n' << *floatingBarFile << '\n';
   }
   return 0;
 }

@@ -6,13 +6,15 @@ namespace wrenfold {
 
 class CliSession;
 
-// "screenshot DIR": the studio window and the desktop of the current simulated Mac, drawn to
-// PNG files in DIR (made when missing); prints their paths.
+// "screenshot DIR": the studio window, the desktop of the current simulated Mac and the
+// floating app bar, drawn to PNG files in DIR (made when missing); prints their paths. With
+// "--simulate-out-of-date" the studio shows a newer release as the application would.
 int runScreenshotCommand(CliSession& session);
 
 inline const CommandSpec kScreenshotCommand{
     "screenshot",
-    "screenshot DIR", "draw the studio and the simulated desktop to PNG files in DIR", 1,
-    {}, runScreenshotCommand, {}, 1};
+    "screenshot DIR [--simulate-out-of-date]",
+    "draw the studio, the simulated desktop and the floating bar to PNG files in DIR", 1,
+    {"--simulate-out-of-date"}, runScreenshotCommand, {}, 1};
 
 }  // namespace wrenfold

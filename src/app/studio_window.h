@@ -7,15 +7,18 @@
 
 #include "platform/login_item.h"
 #include "store/wrenfold_store.h"
+#include "update/tern_update_checker.h"
 
 namespace wrenfold {
 
+class UpdateFooterArea;
 class WrenfoldHorizontalStudioView;
 
 inline constexpr char kStudioWindowTitle[] = "Wrenfold · Menu Bar Organizer & Preset Manager";
 
 // The studio's window. Closing it only hides it: it is made once and kept for the life of the
-// program, and `closed` tells the shell to leave the Dock.
+// program, and `closed` tells the shell to leave the Dock. The update checker lives as long as
+// the window; its news shows in the footer.
 class StudioWindow : public QWidget {
  public:
   struct Hooks {
@@ -25,9 +28,11 @@ class StudioWindow : public QWidget {
     std::function<void()> quit;
   };
 
-  StudioWindow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem, Hooks hooks);
+  StudioWindow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
+               std::shared_ptr<TernUpdateChecker> updates, Hooks hooks);
 
   WrenfoldHorizontalStudioView* studioView() const { return view_; }
+  UpdateFooterArea* updateArea() const { return updateArea_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -35,6 +40,7 @@ class StudioWindow : public QWidget {
  private:
   std::function<void()> closed_;
   WrenfoldHorizontalStudioView* view_;
+  UpdateFooterArea* updateArea_;
 };
 
 }  // namespace wrenfold

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "system/launch_at_login.h"
 #include "ui/elided_label.h"
@@ -48,14 +49,17 @@ StudioFooterRow::StudioFooterRow(std::shared_ptr<WrenfoldStore> store, LoginItem
   });
 
   updateSlot_->setSpacing(8);
-  auto* layout = new QHBoxLayout(this);
+  auto* statusRow = new QHBoxLayout;
+  statusRow->setSpacing(10);
+  statusRow->addWidget(statusSymbol);
+  statusRow->addWidget(status_, 1);
+  statusRow->addWidget(launchAtLogin_);
+  statusRow->addWidget(quitButton);
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 0, 2, 0);
-  layout->setSpacing(10);
-  layout->addWidget(statusSymbol);
-  layout->addWidget(status_, 1);
+  layout->setSpacing(6);
   layout->addLayout(updateSlot_);
-  layout->addWidget(launchAtLogin_);
-  layout->addWidget(quitButton);
+  layout->addLayout(statusRow);
 }
 
 void StudioFooterRow::readLaunchAtLogin() {

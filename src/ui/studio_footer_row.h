@@ -16,8 +16,8 @@ namespace wrenfold {
 class ElidedLabel;
 class ToggleSwitch;
 
-// The status line, launching at login, and leaving the program. The slot between them is where
-// news of an update goes.
+// The status line, launching at login, and leaving the program, under a row left for news of
+// updates.
 class StudioFooterRow : public QWidget {
  public:
   StudioFooterRow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,

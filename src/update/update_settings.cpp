@@ -1,8 +1,17 @@
 #include "update/update_settings.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace wrenfold {
+
+EnvironmentLookup processEnvironment() {
+  return [](std::string_view name) -> std::optional<std::string> {
+    const char* value = std::getenv(std::string(name).c_str());
+    if (value == nullptr) return std::nullopt;
+    return value;
+  };
+}
 
 TernUpdateSettings updateSettingsFromLaunch(const std::vector<std::string>& arguments,
                                             const EnvironmentLookup& environment) {

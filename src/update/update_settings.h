@@ -29,6 +29,9 @@ struct TernUpdateSettings {
 // The value of an environment variable, or absent when it is not set.
 using EnvironmentLookup = std::function<std::optional<std::string>(std::string_view name)>;
 
+// The environment of this process.
+EnvironmentLookup processEnvironment();
+
 // The launch's part of the settings: the simulation switch ("--simulate-out-of-date" among the
 // arguments, or "TERN_SIMULATE_OUT_OF_DATE" set to "1") and the maker's host, which
 // "WRENFOLD_UPDATE_BASE_URL" may replace when it holds an http or https URL.

@@ -112,6 +112,7 @@ TEST_F(CommandLineTest, EveryCommandInHelpRunsOnAFreshMac) {
       {"uninstall", {"uninstall", "vlc", "--yes"}}, {"reveal", {"reveal", "kempt", "--agents"}},
       {"settings", {"settings", "login-items"}},
       {"world reset", {"world", "reset"}},       {"screenshot", {"screenshot", pictures.path()}},
+      {"check-updates", {"check-updates", "--simulate-out-of-date"}},
   };
   const std::vector<std::string> commands = commandsInHelp(run({"help"}).out);
   ASSERT_GE(commands.size(), 20u);

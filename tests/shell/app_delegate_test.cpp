@@ -5,12 +5,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "app/desktop_menu_bar_view.h"
 #include "app/quick_menu.h"
+#include "app/tern_update_banner_view.h"
+#include "app/update_footer_area.h"
 #include "support/simulated_mac_fixture.h"
 
 namespace wrenfold {
@@ -31,8 +35,10 @@ class AppDelegateTest : public testing::SimulatedMacFixture {
   }
 
   WrenfoldAppDelegate& launch(std::vector<std::string> arguments = {"wrenfold"}) {
-    delegate_ = std::make_unique<WrenfoldAppDelegate>(platform_, std::move(arguments),
-                                                       WrenfoldAppDelegate::Hooks{});
+    // The simulated release: the studio's checker makes no request and sets no timer.
+    delegate_ = std::make_unique<WrenfoldAppDelegate>(
+        platform_, std::move(arguments), TernUpdateSettings{.simulateOutOfDate = true},
+        WrenfoldAppDelegate::Hooks{});
     EXPECT_TRUE(delegate_->applicationDidFinishLaunching());
     time_->runUntilIdle();
     return *delegate_;
@@ -58,7 +64,7 @@ TEST_F(AppDelegateTest, TheQuickMenuListsEveryPresetAndChecksOnlyTheActiveOne) {
   const QList<QAction*> actions = menu->actions();
   ASSERT_EQ(actions.size(), 4 + 8 + 2);
   EXPECT_EQ(actions[0]->text(), "Open Wrenfold Studio Window");
-  EXPECT_FALSE(actions[1]->isEnabled());  // no floating bar in this shell
+  EXPECT_EQ(actions[1]->text(), "Toggle Floating App Bar Strip");
   EXPECT_TRUE(actions[2]->isSeparator());
   EXPECT_EQ(actions[3]->text(), "Menu Bar Tern Presets");
   EXPECT_FALSE(actions[3]->isEnabled());
@@ -125,6 +131,33 @@ TEST_F(AppDelegateTest, OpenWindowArgumentShowsTheStudioAtLaunch) {
   ASSERT_NE(delegate.studioWindow(), nullptr);
   EXPECT_TRUE(delegate.studioWindow()->isVisible());
   EXPECT_EQ(policy(), ActivationPolicy::regular);
+}
+
+TEST_F(AppDelegateTest, TheQuickMenuAndTheStudioHeaderToggleTheOneFloatingBar) {
+  WrenfoldAppDelegate& delegate = launch();
+  EXPECT_EQ(delegate.floatingBar().panel(), nullptr);
+  const auto toggleFromMenu = [&] { delegate.buildQuickMenu()->actions()[1]->trigger(); };
+  toggleFromMenu();
+  EXPECT_TRUE(delegate.floatingBar().isVisible());
+  toggleFromMenu();
+  EXPECT_FALSE(delegate.floatingBar().isVisible());
+
+  delegate.showStudioWindow(false);
+  auto* button = delegate.studioWindow()->findChild<QPushButton*>("floatingBarButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isEnabled());
+  button->click();
+  EXPECT_TRUE(delegate.floatingBar().isVisible());
+  // Nothing about the bar is saved: it stays off at the next start.
+  EXPECT_FALSE(delegate.store()->config().showFloatingBar);
+}
+
+TEST_F(AppDelegateTest, TheStudioFooterAnnouncesTheSimulatedRelease) {
+  WrenfoldAppDelegate& delegate = launch();
+  delegate.showStudioWindow(false);
+  TernUpdateBannerView* banner = delegate.studioWindow()->updateArea()->banner();
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_EQ(banner->tag()->text(), "OUT OF DATE · v0.9.0 → v0.9.9");
 }
 
 TEST_F(AppDelegateTest, EveryLaunchPutsTheOwnItemBackButKeepsTheSpacersPlace) {

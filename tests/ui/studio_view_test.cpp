@@ -180,7 +180,8 @@ TEST_F(StudioViewTest, TheLaunchAtLoginSwitchFollowsTheLoginItemService) {
 }
 
 TEST_F(StudioViewTest, ClosingTheWindowForgetsTheFilter) {
-  StudioWindow window(program_.store, *platform_.loginItem, {});
+  StudioWindow window(program_.store, *platform_.loginItem,
+                      TernUpdateChecker::createWithoutAutomaticChecks(platform_, {}), {});
   window.show();
   QLineEdit* filter = window.studioView()->onMenuBarColumn()->filterField();
   filter->setText(QStringLiteral("wi"));

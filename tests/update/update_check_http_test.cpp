@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "manifest_text.h"
+#include "support/manifest_text.h"
 #include "platform/host/host_network.h"
 #include "support/loopback_http_server.h"
 #include "support/simulated_mac_fixture.h"

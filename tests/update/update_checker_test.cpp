@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "manifest_text.h"
-#include "scripted_network.h"
+#include "support/manifest_text.h"
+#include "support/scripted_network.h"
 #include "support/simulated_mac_fixture.h"
 #include "update/tern_update_checker.h"
 

@@ -1,0 +1,50 @@
+#include "app/davadizi_do_riz_adi_controller.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
+#include "app/davadizi_do_riz_adi_strip_view.h"
+#include "app/floating_panel.h"
+
+namespace wrenfold {
+
+QPoint floatingBarInitialPosition(const QRect& visibleArea) {
+  constexpr int kFromRightEdge = 372;
+  constexpr int kBottomBelowTop = 38;
+  return {visibleArea.x() + visibleArea.width() - kFromRightEdge,
+          visibleArea.y() + kBottomBelowTop - kFloatingBarHeight};
+}
+
+DavadiziDoRizAdiController::DavadiziDoRizAdiController() = default;
+
+DavadiziDoRizAdiController::~DavadiziDoRizAdiController() = default;
+
+void DavadiziDoRizAdiController::showOrUpdate(const std::shared_ptr<WrenfoldStore>& store) {
+  if (!panel_) {
+    strip_ = new DavadiziDoRizAdiStripView(store, [this] { hide(); });
+    panel_ = std::make_unique<FloatingPanel>(strip_);
+    panel_->setFixedSize(kFloatingBarWidth, kFloatingBarHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      panel_->move(floatingBarInitialPosition(screen->availableGeometry()));
+    }
+  }
+  panel_->show();
+  panel_->raise();
+}
+
+void DavadiziDoRizAdiController::hide() {
+  if (panel_) panel_->hide();
+}
+
+void DavadiziDoRizAdiController::toggle(const std::shared_ptr<WrenfoldStore>& store) {
+  if (isVisible()) {
+    hide();
+  } else {
+    showOrUpdate(store);
+  }
+}
+
+bool DavadiziDoRizAdiController::isVisible() const { return panel_ && panel_->isVisible(); }
+
+}  // namespace wrenfold

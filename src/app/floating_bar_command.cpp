@@ -1,0 +1,40 @@
+#include "app/floating_bar_command.h"
+
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/cli_session.h"
+#include "app/item_json.h"
+#include "app/pinned_items.h"
+#include "app/text_columns.h"
+#include "model/item_labels.h"
+
+namespace wrenfold {
+namespace {
+
+constexpr char kCloseButtonHelp[] = "Hide floating bar";
+
+}  // namespace
+
+int runFloatingBarCommand(CliSession& session) {
+  WrenfoldStore& store = session.store();
+  const std::vector<MenuBarItemRecord> badges = pinnedItems(store);
+  if (session.wantsJson()) {
+    nlohmann::json items = nlohmann::json::array();
+    for (const MenuBarItemRecord& item : badges) items.push_back(itemToJson(store, item));
+    session.out() << nlohmann::json{{"badges", items}, {"closeButton", kCloseButtonHelp}}.dump(2)
+                  << '\n';
+    return 0;
+  }
+  session.out() << "Floating bar, left to right (a badge opens its item's menu):\n";
+  for (const MenuBarItemRecord& item : badges) {
+    const bool selected = store.selectedItemId() == item->id;
+    session.out() << (selected ? "> " : "  ") << paddedColumn(item->id, 42) << displayLabel(item)
+                  << '\n';
+  }
+  session.out() << "  ⊗ " << kCloseButtonHelp << '\n';
+  return 0;
+}
+
+}  // namespace wrenfold
