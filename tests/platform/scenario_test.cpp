@@ -137,7 +137,7 @@ const std::string kKempt =
         "statusItems": [{"autosaveName": "KemptStatusItem"}]})";
 
 TEST(ScenarioTest, RefusesABrokenScenarioNamingFilePlaceAndProblem) {
-  const std::vector<BrokenScenario> cases = {
+  std::vector<BrokenScenario> cases = {
       {"syntax", "{\n  \"screen\": {\"width\": 1512,}\n}",
        "test.json: line 2, column 28: syntax error while parsing object key"},
       {"not an object", "[]", "test.json: top level: expected an object, found an array"},
@@ -225,6 +225,15 @@ TEST(ScenarioTest, RefusesABrokenScenarioNamingFilePlaceAndProblem) {
        "test.json: /installedApps/0/onTerminate: expected one of \"quits\", \"ignores\", found "
        "\"sulks\""},
   };
+  // Deep enough to exhaust the stack of a recursive reader, were it let through; the refusal
+  // names the first place too deep, the 513th array or object from the top.
+  const std::size_t depth = 100000;
+  std::string tooDeep = "test.json: /files/0/plist";
+  for (int level = 4; level < 513; ++level) tooDeep += "/0";
+  cases.push_back({"nested too deep",
+                   R"({"files": [{"path": "/a.plist", "plist": )" + std::string(depth, '[') +
+                       std::string(depth, ']') + "}]}",
+                   tooDeep + ": nested deeper than 512 levels"});
   for (const BrokenScenario& broken : cases) {
     SCOPED_TRACE(broken.name);
     const ScenarioLoad load = loadScenario(broken.text, "test.json");

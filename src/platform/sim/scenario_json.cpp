@@ -26,8 +26,8 @@ const char* typeName(const Json& value) {
 }
 
 // Walks the document once more to find a key given twice in one object, which the parser itself
-// resolves by keeping the last value.
-class DuplicateKeyFinder final : public nlohmann::json_sax<Json> {
+// resolves by keeping the last value, and nesting deeper than the readers may recurse.
+class StructureChecker final : public nlohmann::json_sax<Json> {
  public:
   std::optional<ScenarioProblem> problem;
 
@@ -81,7 +81,13 @@ class DuplicateKeyFinder final : public nlohmann::json_sax<Json> {
   }
 
   bool open(bool isArray) {
-    frames_.push_back(Frame{nextPlace(), isArray});
+    std::string place = nextPlace();
+    if (frames_.size() == kMaxScenarioDepth) {
+      problem = ScenarioProblem{std::move(place), "nested deeper than " +
+                                                      std::to_string(kMaxScenarioDepth) + " levels"};
+      return false;
+    }
+    frames_.push_back(Frame{std::move(place), isArray});
     return true;
   }
 
@@ -134,10 +140,10 @@ Json parseScenarioJson(std::string_view text) {
   } catch (const nlohmann::json::parse_error& error) {
     throw syntaxProblem(text, error);
   }
-  DuplicateKeyFinder finder;
-  Json::sax_parse(text, &finder);
-  if (finder.problem) {
-    throw *finder.problem;
+  StructureChecker checker;
+  Json::sax_parse(text, &checker);
+  if (checker.problem) {
+    throw *checker.problem;
   }
   return document;
 }

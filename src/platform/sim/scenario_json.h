@@ -26,8 +26,13 @@ struct ScenarioProblem {
 std::string childPointer(const std::string& pointer, std::string_view key);
 std::string childPointer(const std::string& pointer, std::size_t index);
 
-// The document, or a problem naming the line and column of a syntax error or the place of a key
-// given twice in one object (which a JSON parser would otherwise silently resolve).
+// Arrays and objects nested deeper than this are refused: no scenario comes near it, and the
+// readers walk property lists recursively, so a crafted file must not exhaust the stack.
+inline constexpr std::size_t kMaxScenarioDepth = 512;
+
+// The document, or a problem naming the line and column of a syntax error, the place of a key
+// given twice in one object (which a JSON parser would otherwise silently resolve), or the first
+// place nested too deep.
 Json parseScenarioJson(std::string_view text);
 
 // One value of the document and where it stands. Typed reads refuse a value of another type by
