@@ -11,6 +11,7 @@
 #include "app/app_delegate.h"
 #include "app/desktop_menu_bar_view.h"
 #include "app/qt_runtime.h"
+#include "app/world_change_watch.h"
 #include "platform/host/host_alerts.h"
 #include "platform/host/host_network.h"
 #include "platform/host/host_time_services.h"
@@ -78,9 +79,14 @@ int runApplication(int argc, char** argv, const std::string& dataDirectory) {
   if (!delegate.applicationDidFinishLaunching()) return 0;
   desktop.show();
 
+  // At most one save a second while the world changes, and none while it rests.
   QTimer saving;
+  saving.setSingleShot(true);
+  saving.setInterval(kWorldSaveIntervalMs);
   QObject::connect(&saving, &QTimer::timeout, [&] { saveWorld(*mac, dataDirectory); });
-  saving.start(kWorldSaveIntervalMs);
+  const WorldChangeWatch worldChanges(mac, &saving, [&saving] {
+    if (!saving.isActive()) saving.start();
+  });
   QObject::connect(&application, &QApplication::aboutToQuit, [&] { saveWorld(*mac, dataDirectory); });
   return QApplication::exec();
 }

@@ -16,7 +16,7 @@
 namespace wrenfold {
 namespace {
 
-constexpr int kWatchIntervalMs = 33;
+constexpr double kSecondsPerMinute = 60.0;
 constexpr char kOwnItemAutosaveName[] = "WrenfoldStatusItem";
 constexpr double kNotchCornerRadius = 9.0;
 constexpr char kAppMenus[] = "Finder     File     Edit     View     Go     Window     Help";
@@ -65,8 +65,9 @@ DesktopMenuBarView::DesktopMenuBarView(std::shared_ptr<sim::SimulatedMac> mac, P
     : QWidget(parent), mac_(std::move(mac)), platform_(std::move(platform)) {
   setMouseTracking(false);
   setFixedSize(sizeHint());
-  connect(&watch_, &QTimer::timeout, this, [this] { repaintWhenTheBarChanged(); });
-  watch_.start(kWatchIntervalMs);
+  clockTick_.setSingleShot(true);
+  connect(&clockTick_, &QTimer::timeout, this, [this] { repaintWhenTheBarChanged(); });
+  repaintWhenTheBarChanged();
 }
 
 QSize DesktopMenuBarView::sizeHint() const {
@@ -99,9 +100,11 @@ std::vector<DesktopMenuBarView::DrawnItem> DesktopMenuBarView::barNow() const {
 
 void DesktopMenuBarView::repaintWhenTheBarChanged() {
   std::vector<DrawnItem> now = barNow();
-  // The clock changes its face once a minute.
-  const auto minute =
-      static_cast<std::int64_t>(platform_.clock->now().count()) / 60;
+  // The clock changes its face once a minute; nothing else changes without the world changing.
+  const double seconds = platform_.clock->now().count();
+  const auto minute = static_cast<std::int64_t>(seconds / kSecondsPerMinute);
+  const double untilNextMinute = kSecondsPerMinute * double(minute + 1) - seconds;
+  clockTick_.start(static_cast<int>(std::ceil(untilNextMinute * 1000.0)));
   if (now == lastDrawn_ && minute == lastClockMinute_) return;
   lastDrawn_ = std::move(now);
   lastClockMinute_ = minute;

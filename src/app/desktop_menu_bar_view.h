@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "app/world_change_watch.h"
 #include "platform/sim/simulated_mac.h"
 
 namespace wrenfold {
@@ -51,9 +52,10 @@ class DesktopMenuBarView : public QWidget {
 
   std::shared_ptr<sim::SimulatedMac> mac_;
   Platform platform_;
-  QTimer watch_;
+  QTimer clockTick_;
   std::vector<DrawnItem> lastDrawn_;
-  std::int64_t lastClockMinute_ = 0;
+  std::int64_t lastClockMinute_ = -1;
+  WorldChangeWatch worldChanges_{mac_, this, [this] { repaintWhenTheBarChanged(); }};
   bool commandDragging_ = false;
 };
 

@@ -132,5 +132,25 @@ TEST(SimulatedMacTest, RefusesMissingTimeServices) {
   EXPECT_THROW(SimulatedMac(scratch.path(), World{}, noClock), std::invalid_argument);
 }
 
+TEST_F(SimulatedPlatformTest, ChangeObserversHearEveryChangeButNoReadAndNothingOnceStopped) {
+  const Platform platform = makeSimulatedPlatform(mac);
+  int heard = 0;
+  const std::uint64_t id = mac->observeChanges([&heard] { ++heard; });
+
+  snapshot();
+  platform.preferences->object("NSStatusItem Visible Battery");
+  EXPECT_EQ(heard, 0);
+
+  platform.preferences->setDouble("NSStatusItem Preferred Position Item-0", 90.0);
+  EXPECT_GE(heard, 1);
+  const int afterWrite = heard;
+  mac->record("note");
+  EXPECT_EQ(heard, afterWrite + 1);
+
+  mac->stopObservingChanges(id);
+  mac->record("unheard");
+  EXPECT_EQ(heard, afterWrite + 1);
+}
+
 }  // namespace
 }  // namespace wrenfold::sim

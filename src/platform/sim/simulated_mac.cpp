@@ -43,8 +43,27 @@ bool SimulatedMac::mayTrash(const std::string& path, const std::filesystem::path
 
 void SimulatedMac::record(std::string kind, std::vector<std::string> detail) {
   const double now = time_.clock->now().count();
-  std::lock_guard lock(mutex_);
-  world_.events.push_back(SimEvent{now, std::move(kind), std::move(detail)});
+  withWorld([&](World& world) {
+    world.events.push_back(SimEvent{now, std::move(kind), std::move(detail)});
+  });
+}
+
+std::uint64_t SimulatedMac::observeChanges(ChangeObserver observer) {
+  std::lock_guard lock(observersMutex_);
+  const std::uint64_t id = nextObserverId_++;
+  changeObservers_.emplace(id, std::move(observer));
+  return id;
+}
+
+void SimulatedMac::stopObservingChanges(std::uint64_t id) {
+  std::lock_guard lock(observersMutex_);
+  changeObservers_.erase(id);
+}
+
+// Observers run under their own lock, so that one being removed is never running.
+void SimulatedMac::notifyChanged() {
+  std::lock_guard lock(observersMutex_);
+  for (const auto& [id, observer] : changeObservers_) observer();
 }
 
 }  // namespace wrenfold::sim

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,11 +32,21 @@ class SimulatedMac {
 
   // Runs `access` with the world locked and returns what it returns. It must not call back into
   // this object (the lock is not recursive) nor keep a reference to the world past its return.
+  // An access that can only read (one that takes a const World) is not a change.
   template <typename Access>
   decltype(auto) withWorld(Access&& access) {
+    const ChangeNotice notice(*this, !std::is_invocable_v<Access, const World&>);
     std::lock_guard lock(mutex_);
     return std::forward<Access>(access)(world_);
   }
+
+  // Called after every access that may have changed the world and after every recorded event,
+  // on the thread that made it and outside the world's lock, so that whoever shows or saves the
+  // world needs no polling. It must be quick and must not call back into this object.
+  using ChangeObserver = std::function<void()>;
+  std::uint64_t observeChanges(ChangeObserver observer);
+  // Once this returns, the observer is not running and never runs again.
+  void stopObservingChanges(std::uint64_t id);
 
   // Appends to the event log, stamped with the Mac's current time.
   void record(std::string kind, std::vector<std::string> detail = {});
@@ -48,8 +62,27 @@ class SimulatedMac {
   // The Trash takes nothing inside the world's protected paths; a refusal is logged.
   bool mayTrash(const std::string& path, const std::filesystem::path& hostPath);
 
+  // Tells the observers when it goes, after the world's lock has been released.
+  class ChangeNotice {
+   public:
+    ChangeNotice(SimulatedMac& mac, bool changes) : mac_(mac), changes_(changes) {}
+    ~ChangeNotice() {
+      if (changes_) mac_.notifyChanged();
+    }
+    ChangeNotice(const ChangeNotice&) = delete;
+    ChangeNotice& operator=(const ChangeNotice&) = delete;
+
+   private:
+    SimulatedMac& mac_;
+    bool changes_;
+  };
+  void notifyChanged();
+
   std::mutex mutex_;
   World world_;
+  std::mutex observersMutex_;
+  std::map<std::uint64_t, ChangeObserver> changeObservers_;
+  std::uint64_t nextObserverId_ = 1;
   TimeServices time_;
   SimFileSystem files_;
   StatusItemActions statusItemActions_;
