@@ -101,13 +101,21 @@ void readServices(const JsonValue& value, World& world) {
   bool eventCreation = !world.eventCreationFails;
   object.read("eventCreation", eventCreation);
   world.eventCreationFails = !eventCreation;
+  bool diskWrites = !world.diskWritesFail;
+  object.read("diskWrites", diskWrites);
+  world.diskWritesFail = !diskWrites;
+  bool toolLaunch = !world.toolLaunchFails;
+  object.read("toolLaunch", toolLaunch);
+  world.toolLaunchFails = !toolLaunch;
   object.finish();
 }
 
 Json writeServices(const World& world) {
   return Json{{"windowList", world.windowListAvailable},
               {"windowCapture", world.windowCaptureAvailable},
-              {"eventCreation", !world.eventCreationFails}};
+              {"eventCreation", !world.eventCreationFails},
+              {"diskWrites", !world.diskWritesFail},
+              {"toolLaunch", !world.toolLaunchFails}};
 }
 
 PreferenceScope readPreferenceScope(const JsonValue& value) {

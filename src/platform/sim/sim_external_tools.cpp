@@ -32,6 +32,10 @@ SimExternalTools::SimExternalTools(std::shared_ptr<SimulatedMac> mac) : mac_(std
 
 std::optional<int> SimExternalTools::runAndWait(const std::string& executable,
                                                 const std::vector<std::string>& arguments) {
+  if (mac_->withWorld([](const World& world) { return world.toolLaunchFails; })) {
+    mac_->record("tool-not-started", commandLine(executable, arguments));
+    return std::nullopt;
+  }
   mac_->record("tool", commandLine(executable, arguments));
   if (executable == kDitto) {
     return runDitto(*mac_, arguments);

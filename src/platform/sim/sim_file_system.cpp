@@ -36,11 +36,12 @@ std::optional<fs::path> movableItem(const MacRoot& root, const std::optional<std
 }  // namespace
 
 SimFileSystem::SimFileSystem(fs::path root, std::string userName, TrashObserver trashed,
-                             TrashGuard mayTrash)
+                             TrashGuard mayTrash, WriteGuard mayWrite)
     : root_(std::move(root)),
       home_("/Users/" + validUserName(std::move(userName))),
       trashed_(std::move(trashed)),
-      mayTrash_(std::move(mayTrash)) {}
+      mayTrash_(std::move(mayTrash)),
+      mayWrite_(std::move(mayWrite)) {}
 
 std::string SimFileSystem::homeDirectory() {
   return ensureDirectory(home_);
@@ -73,6 +74,8 @@ bool SimFileSystem::createDirectories(const std::string& path) {
     return false;
   }
   std::error_code error;
+  // A full disk still has the folders that are there already.
+  if (mayWrite_ && !mayWrite_()) return fs::is_directory(*host, error);
   fs::create_directories(*host, error);
   return !error && fs::is_directory(*host, error);
 }
@@ -111,6 +114,7 @@ std::optional<std::string> SimFileSystem::readFile(const std::string& path) {
 
 bool SimFileSystem::writeFileAtomically(const std::string& path, const std::string& bytes) {
   // The rename replaces a symbolic link at the path itself, as an atomic save on a Mac does.
+  if (mayWrite_ && !mayWrite_()) return false;
   const auto host = movableItem(root_, normalizeMacPath(path), FinalLink::keep);
   return host && sim::writeFileAtomically(*host, bytes);
 }

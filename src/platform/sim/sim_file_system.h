@@ -23,11 +23,14 @@ class SimFileSystem final : public FileSystem {
   // every item may be moved.
   using TrashGuard =
       std::function<bool(const std::string& path, const std::filesystem::path& hostPath)>;
+  // Asked before a file or folder is written: false stands for a full disk. Without a guard the
+  // disk always has room.
+  using WriteGuard = std::function<bool()>;
 
   // The home is "/Users/<userName>"; the user name must be one path component, or this throws
   // std::invalid_argument.
   SimFileSystem(std::filesystem::path root, std::string userName, TrashObserver trashed = {},
-                TrashGuard mayTrash = {});
+                TrashGuard mayTrash = {}, WriteGuard mayWrite = {});
 
   const MacRoot& root() const { return root_; }
 
@@ -54,6 +57,7 @@ class SimFileSystem final : public FileSystem {
   std::string home_;
   TrashObserver trashed_;
   TrashGuard mayTrash_;
+  WriteGuard mayWrite_;
 };
 
 }  // namespace wrenfold::sim

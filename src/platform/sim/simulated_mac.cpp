@@ -27,7 +27,8 @@ SimulatedMac::SimulatedMac(std::filesystem::path root, World world, TimeServices
           [this](const std::string& from, const std::string& to) { record("trash", {from, to}); },
           [this](const std::string& path, const std::filesystem::path& hostPath) {
             return mayTrash(path, hostPath);
-          }) {}
+          },
+          [this] { return withWorld([](const World& world) { return !world.diskWritesFail; }); }) {}
 
 bool SimulatedMac::mayTrash(const std::string& path, const std::filesystem::path& hostPath) {
   const auto protectedPaths = withWorld([](const World& world) { return world.protectedPaths; });

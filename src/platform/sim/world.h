@@ -208,6 +208,8 @@ struct World {
   bool windowListAvailable = true;
   bool windowCaptureAvailable = true;
   bool eventCreationFails = false;
+  bool diskWritesFail = false;   // as on a full disk: no file or folder can be written
+  bool toolLaunchFails = false;  // no external tool can be started
 
   // User defaults: domain ("com.apple.controlcenter") to key to value; the current-host scope
   // ("defaults -currentHost") is kept apart.
