@@ -71,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static AgentMac mac;
   const std::string_view bytes = fuzz::asText(data, size);
   mac.holdAgent(bytes);
-  const MenuBarItemFields item{.id = "com.example.fuzzed", .bundleId = "com.example.fuzzed",
-                               .appName = "Fuzzed"};
+  const MenuBarItemFields item{
+      .id = "com.example.fuzzed", .bundleId = "com.example.fuzzed", .appName = "Fuzzed"};
   findMatchingLaunchAgents(mac.files(), item, "/Applications/Fuzzed.app");
   expectBinaryRoundTrip(bytes);
   return 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace wrenfold::sim {
@@ -80,6 +81,41 @@ std::string binaryWithReplacedByte(const char* key, const char* value, char repl
   return bytes;
 }
 
+void appendBigEndian(std::string& bytes, std::uint64_t value, int width) {
+  for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) {
+    bytes += static_cast<char>(value >> shift & 0xFF);
+  }
+}
+
+// A hand-made binary list of `levels` arrays, each naming the next `width` times (or, past the
+// last level, `lastNames`), with 4-byte offsets and references.
+std::string binaryArrays(std::uint64_t levels, int width, std::optional<std::uint64_t> lastNames) {
+  std::string objects;
+  std::string table;
+  for (std::uint64_t level = 0; level < levels; ++level) {
+    appendBigEndian(table, 8 + objects.size(), 4);
+    const bool last = level + 1 == levels;
+    const int count = last ? (lastNames ? 1 : 0) : width;
+    objects += static_cast<char>(0xA0 | count);
+    for (int reference = 0; reference < count; ++reference) {
+      appendBigEndian(objects, last ? *lastNames : level + 1, 4);
+    }
+  }
+  std::string trailer = std::string(6, '\0') + "\x04\x04";
+  appendBigEndian(trailer, levels, 8);
+  appendBigEndian(trailer, 0, 8);
+  appendBigEndian(trailer, 8 + objects.size(), 8);
+  return "bplist00" + objects + table + trailer;
+}
+
+TEST(PropertyListCodecTest, DecodesBinaryListsUpToTheirLimits) {
+  const auto deepest = decodePropertyList(binaryArrays(kMaxPropertyListDepth + 1, 1, {}));
+  ASSERT_TRUE(deepest.has_value());
+  EXPECT_EQ(deepest->asArray()->size(), 1u);
+  // 2^14 - 1 values, every array but the last naming the next one twice.
+  EXPECT_TRUE(decodePropertyList(binaryArrays(14, 2, {})).has_value());
+}
+
 TEST(PropertyListCodecTest, RefusesBytesThatAreNoPropertyList) {
   const std::string binary = *encodePropertyListBinary(everyKindOfValue());
   const std::string xmlDictionary = "<plist version=\"1.0\"><dict><key>";
@@ -103,6 +139,11 @@ TEST(PropertyListCodecTest, RefusesBytesThatAreNoPropertyList) {
       {"binary string not UTF-8", binaryWithReplacedByte("Label", "caf-", '\xdf')},
       {"binary string with a NUL", binaryWithReplacedByte("Label", "a-b", '\0')},
       {"binary key with a NUL", binaryWithReplacedByte("La-bel", "ab", '\0')},
+      {"binary nested too deep", binaryArrays(kMaxPropertyListDepth + 2, 1, {})},
+      {"binary nested deeper than libplist's stack reaches", binaryArrays(100000, 1, {})},
+      {"binary unfolding to 2^40 values", binaryArrays(40, 2, {})},
+      {"binary array holding itself", binaryArrays(3, 1, 0)},
+      {"binary reference past the objects", binaryArrays(3, 1, 3)},
       {"xml string not UTF-8", xmlDictionary + "L</key><string>caf\xe9</string></dict></plist>"},
       {"xml key not UTF-8", xmlDictionary + "\xc0\xaf</key><true/></dict></plist>"},
       {"xml string with a NUL",

@@ -9,7 +9,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/sim/binary_list_strings.h"
+#include "platform/sim/binary_list_check.h"
 #include "platform/sim/utf8_text.h"
 
 namespace wrenfold::sim {
@@ -229,7 +229,8 @@ std::optional<PropertyList> decodePropertyList(std::string_view bytes) {
     return std::nullopt;
   }
   const auto size = static_cast<std::uint32_t>(bytes.size());
-  if (plist_is_binary(bytes.data(), size) && !binaryListStringsAreNulFree(bytes)) {
+  if (plist_is_binary(bytes.data(), size) &&
+      !isSafeBinaryList(bytes, {kMaxPropertyListDepth, kMaxPropertyListNodes})) {
     return std::nullopt;
   }
   plist_t raw = nullptr;
