@@ -6,6 +6,8 @@
 #include <QAction>
 
 #include "studio_fixture.h"
+#include "support/hostile_scenario.h"
+#include "ui/literal_text.h"
 
 namespace wrenfold {
 namespace {
@@ -89,6 +91,38 @@ TEST_F(ItemContextMenuTest, TheMenuIsBuiltWhenShownAndItsEntriesCallTheStore) {
   // A second build follows the change.
   menu.rebuild();
   EXPECT_EQ(menu.actions().at(1)->text(), "+ Show on Menu Bar");
+}
+
+// Names of other programs reach the menu whole: nothing cut, no "&" taken for a mnemonic.
+class HostileItemContextMenuTest : public testing::StudioFixture {
+ protected:
+  void SetUp() override {
+    startMac(testing::hostileScenario().dump());
+    program_ = launchProgram(platform_, [](MouseButton) {});
+    time_->runUntilIdle();
+  }
+};
+
+TEST_F(HostileItemContextMenuTest, ShowsEveryNameWholeAndLiterally) {
+  for (const testing::HostileApp& app : testing::hostileApps()) {
+    SCOPED_TRACE(app.bundleId);
+    const auto found = std::ranges::find_if(store().items(), [&](const MenuBarItemRecord& record) {
+      return record->bundleId == app.bundleId;
+    });
+    ASSERT_NE(found, store().items().end());
+    const std::vector<ItemMenuEntry> entries = itemContextMenuEntries(store(), *found);
+    EXPECT_THAT(titles(entries), Contains("Quit " + app.name));
+
+    MenuBarItemContextMenuContent menu(program_.store, *found);
+    menu.rebuild();
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(static_cast<std::size_t>(actions.size()), entries.size());
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+      if (entries[index].action == ItemMenuAction::divider) continue;
+      EXPECT_EQ(actions[index]->text(), literalText(entries[index].title));
+      EXPECT_EQ(actions[index]->text().replace("&&", "&").toStdString(), entries[index].title);
+    }
+  }
 }
 
 }  // namespace
