@@ -32,12 +32,29 @@ std::vector<std::string> reversedKeys(const std::vector<MenuBarItemRecord>& item
   return keys;
 }
 
+// Where each item of the scan order ends up in display order.
+std::vector<std::size_t> displayPlaces(const std::vector<MenuBarItemRecord>& scanned,
+                                       const std::vector<MenuBarItemRecord>& sorted) {
+  std::vector<std::size_t> places;
+  for (const MenuBarItemRecord& item : scanned) {
+    places.push_back(static_cast<std::size_t>(std::ranges::find(sorted, item) - sorted.begin()));
+  }
+  return places;
+}
+
+// The store hands its items over to the sort and takes the sorted ones back, so each round
+// moves them in, in the order of a fresh scan, rather than copying them.
 void orderItemsWithFullUserOrder(benchmark::State& state) {
-  const auto items = makeItems();
+  auto items = makeItems();
   const auto orderedKeys = reversedKeys(items);
   const std::vector<std::string> hiddenKeys = {items[3]->id, items[500]->id};
+  const auto places =
+      displayPlaces(items, wrenfold::orderItemsForDisplay(items, orderedKeys, hiddenKeys).items);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(wrenfold::orderItemsForDisplay(items, orderedKeys, hiddenKeys));
+    auto lists = wrenfold::orderItemsForDisplay(std::move(items), orderedKeys, hiddenKeys);
+    benchmark::DoNotOptimize(lists);
+    items.reserve(places.size());
+    for (std::size_t place : places) items.push_back(std::move(lists.items[place]));
   }
 }
 BENCHMARK(orderItemsWithFullUserOrder);

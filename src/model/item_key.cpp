@@ -49,10 +49,18 @@ bool contains(const std::vector<std::string>& list, std::string_view value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// Whether `key` is `prefix` followed by `rest`, compared in place: this runs for every item of
+// every sort, so it builds no string.
+bool isJoinedKey(std::string_view key, std::string_view prefix, std::string_view rest) {
+  return key.size() == prefix.size() + rest.size() && key.starts_with(prefix) &&
+         key.ends_with(rest);
+}
+
 bool namesModule(const std::vector<std::string>& hiddenKeys,
                  const std::optional<std::string>& ccKey) {
-  return ccKey && (contains(hiddenKeys, std::string(kControlCenterKeyPrefix) + *ccKey) ||
-                   contains(hiddenKeys, *ccKey));
+  return ccKey && std::ranges::any_of(hiddenKeys, [&](const std::string& key) {
+           return key == *ccKey || isJoinedKey(key, kControlCenterKeyPrefix, *ccKey);
+         });
 }
 
 // These applications key their items individually, so hiding one numbered item must not hide
@@ -64,9 +72,9 @@ bool keysItemsIndividually(std::string_view bundleId) {
 }
 
 bool namesNumberedSibling(const std::vector<std::string>& hiddenKeys, std::string_view bundleId) {
-  const std::string prefix = std::string(bundleId) + std::string(kNumberedItemInfix);
-  return std::ranges::any_of(hiddenKeys,
-                             [&](const std::string& key) { return key.starts_with(prefix); });
+  return std::ranges::any_of(hiddenKeys, [&](std::string_view key) {
+    return key.starts_with(bundleId) && key.substr(bundleId.size()).starts_with(kNumberedItemInfix);
+  });
 }
 
 }  // namespace

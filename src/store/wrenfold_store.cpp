@@ -121,7 +121,8 @@ void WrenfoldStore::sortItemsInMemory() {
     assign(config_, std::move(updated), StoreField::config);
   }
 
-  DisplayLists lists = orderItemsForDisplay(items_, config_.orderedKeys, config_.hiddenKeys);
+  DisplayLists lists =
+      orderItemsForDisplay(std::move(items_), config_.orderedKeys, config_.hiddenKeys);
   assign(items_, std::move(lists.items), StoreField::items);
   assign(hiddenItemIds_, std::move(lists.hiddenItemIds), StoreField::hiddenItemIds);
   assign(onBarRightToLeft_, std::move(lists.onBarRightToLeftItems), StoreField::onBarRightToLeftItems);

@@ -84,6 +84,21 @@ TEST(DisplayOrdering, HiddenKeysSplitTheListsButNeverHideFixedItems) {
   EXPECT_EQ(lists.cachedSavedPixels, 68);
 }
 
+// The hidden set and the user's order name ids: two bridges of different makers share one key,
+// so hiding the one maker's bundle hides both, and the key's first place in the order places both.
+TEST(DisplayOrdering, ItemsSharingAnIdAreHiddenAndPlacedTogether) {
+  auto first = makeItem({.id = "com.noteweir.midi-bridge::main", .x = 900, .bundleId = "com.a"});
+  auto second = makeItem({.id = first->id, .x = 800, .bundleId = "com.b"});
+  auto listed =
+      orderItemsForDisplay({kAlpha, first, second}, {first->id, kAlpha->id, first->id}, {});
+  EXPECT_THAT(idsOf(listed.items), ElementsAre(first->id, first->id, kAlpha->id));
+
+  auto hidden = orderItemsForDisplay({kAlpha, first, second}, {}, {"com.b"});
+  EXPECT_THAT(hidden.hiddenItemIds, UnorderedElementsAre(first->id));
+  EXPECT_THAT(hidden.hiddenFromBarItems, ElementsAre(first, second));
+  EXPECT_THAT(idsOf(hidden.onBarRightToLeftItems), ElementsAre(kAlpha->id));
+}
+
 TEST(DisplayOrdering, SavedPixelsTruncateTowardZero) {
   auto item = makeItem({.id = "com.a::item-0", .x = 1000, .width = 30.9});
   EXPECT_EQ(orderItemsForDisplay({item}, {}, {item->id}).cachedSavedPixels, 30);
