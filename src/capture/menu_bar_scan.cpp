@@ -31,8 +31,9 @@ ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots) {
     auto image = captureLiveMenuBarWindowImage(*platform.windowImages, windowNumber);
     return image ? std::make_shared<const Image>(std::move(*image)) : nullptr;
   };
-  WindowPassResult windowPass = collectStatusWindows(
-      platform.windowList->copyWindowInfo(), context.snapshotCache, forceRefreshSnapshots, capture);
+  const std::optional<std::vector<WindowInfo>> windowList = platform.windowList->copyWindowInfo();
+  WindowPassResult windowPass =
+      collectStatusWindows(windowList, context.snapshotCache, forceRefreshSnapshots, capture);
   outcome.spacer = windowPass.spacer;
 
   const std::string clockText = currentClockText(platform);
@@ -42,6 +43,10 @@ ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots) {
   if (!outcome.identityMapShouldBeSaved && !windowPass.windows.empty()) {
     appendWindowOnlyRecords(context, windowPass.windows, claimed, clockText, outcome.records);
   }
+  // Identities of gone windows would pile up with every relaunch and Control Center restart of a
+  // program that runs for weeks, and be written out with every scan. Only once the passes are
+  // done, and never on an unreadable list, which says nothing about which windows are gone.
+  if (windowList) forgetUnlistedWindows(*windowList, context.windowIdentityMap);
   return outcome;
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <unordered_set>
 
 namespace wrenfold {
 namespace {
@@ -47,18 +46,15 @@ std::shared_ptr<const Image> pictureFor(std::uint32_t wid, const std::string& na
   return cached != cache.end() ? cached->second.image : nullptr;
 }
 
-// A program that runs for weeks sees window numbers come and go with every app relaunch and
-// Control Center restart; pictures of windows that are gone would pile up for good.
-void dropSnapshotsOfVanishedWindows(const std::vector<WindowInfo>& windowList,
-                                    SnapshotCache& cache) {
+}  // namespace
+
+std::unordered_set<std::uint32_t> listedWindowNumbers(const std::vector<WindowInfo>& windowList) {
   std::unordered_set<std::uint32_t> listed;
   for (const WindowInfo& info : windowList) {
     if (info.windowNumber) listed.insert(static_cast<std::uint32_t>(*info.windowNumber));
   }
-  std::erase_if(cache, [&listed](const auto& entry) { return !listed.contains(entry.first); });
+  return listed;
 }
-
-}  // namespace
 
 WindowPassResult collectStatusWindows(const std::optional<std::vector<WindowInfo>>& windowList,
                                       SnapshotCache& snapshotCache, bool forceRefreshSnapshots,
@@ -87,7 +83,9 @@ WindowPassResult collectStatusWindows(const std::optional<std::vector<WindowInfo
                                  forceRefreshSnapshots, capture);
     result.windows.push_back(std::move(window));
   }
-  dropSnapshotsOfVanishedWindows(*windowList, snapshotCache);
+  // A program that runs for weeks sees window numbers come and go with every app relaunch and
+  // Control Center restart; pictures of windows that are gone would pile up for good.
+  forgetUnlistedWindows(*windowList, snapshotCache);
   return result;
 }
 

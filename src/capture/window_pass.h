@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "capture/snapshot_cache.h"
@@ -24,6 +25,17 @@ struct WindowPassResult {
 };
 
 using CaptureWindow = std::function<std::shared_ptr<const Image>(std::uint32_t windowNumber)>;
+
+// The numbers of every window in the list, whatever its layer.
+std::unordered_set<std::uint32_t> listedWindowNumbers(const std::vector<WindowInfo>& windowList);
+
+// Forgets what a map by window number holds for the windows the list no longer holds. A window
+// keeps its number for as long as it exists, so such an entry is of a window gone for good.
+template <typename ByWindowNumber>
+void forgetUnlistedWindows(const std::vector<WindowInfo>& windowList, ByWindowNumber& entries) {
+  const auto listed = listedWindowNumbers(windowList);
+  std::erase_if(entries, [&listed](const auto& entry) { return !listed.contains(entry.first); });
+}
 
 // Keeps the windows that can be status items, notes the spacer, and attaches a picture to each:
 // the cached one while the width is within 2 points (never for the clock and the meter, whose

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "model/item_labels.h"
+#include "platform/sim/app_lifecycle.h"
 #include "platform/sim/menu_bar_layout.h"
 #include "store/wrenfold_store.h"
 #include "store/laptop_store_fixture.h"
@@ -134,6 +136,42 @@ TEST_F(StoreScanTest, WithoutAccessibilityTheWindowMapKeepsEveryKey) {
     ++compared;
   }
   EXPECT_GE(compared, trustedKeys.size() - 1);
+}
+
+TEST_F(StoreScanTest, IdentitiesOfWindowsThatAreGoneAreForgottenUnlessTheListIsUnreadable) {
+  const auto numbersIn = [](const WindowIdentityMap& map) {
+    std::set<std::uint32_t> numbers;
+    for (const auto& entry : map) numbers.insert(entry.first);
+    return numbers;
+  };
+  const auto liveNumbers = [this] {
+    return world([](const sim::World& w) {
+      std::set<std::uint32_t> numbers;
+      for (const sim::SimStatusItem& item : w.statusItems) numbers.insert(item.windowNumber);
+      return numbers;
+    });
+  };
+  auto store = startStore();
+  const auto beforeRestart = numbersIn(store->windowIdentityMap());
+  world([](sim::World& w) { sim::restartControlCenter(w, 1); });
+
+  store->scanMenuBar(false);
+
+  const auto afterRestart = numbersIn(store->windowIdentityMap());
+  EXPECT_TRUE(std::ranges::includes(liveNumbers(), afterRestart));
+  EXPECT_NE(afterRestart, beforeRestart);
+  auto saved = decodeWindowIdentityMap(*platform_.files->readFile(store->windowMapURL()));
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(*saved, store->windowIdentityMap());
+
+  world([](sim::World& w) {
+    w.windowListAvailable = false;
+    std::erase_if(w.statusItems, [](const sim::SimStatusItem& item) {
+      return item.spec.windowTitle != "WrenfoldHiddenSpacerItem";
+    });
+  });
+  store->scanMenuBar(false);
+  EXPECT_EQ(numbersIn(store->windowIdentityMap()), afterRestart);
 }
 
 TEST_F(StoreScanTest, StartupScansComeAtTheirTimesAndNeverOutliveTheStore) {
