@@ -155,31 +155,56 @@ class KeyedColours {
   std::array<Entry, std::size_t{1} << kSlotBits> entries_{};
 };
 
+// Two copies of a pixel side by side, for comparing and writing two pixels at once.
+std::uint64_t doubled(std::uint32_t pixel) { return std::uint64_t{pixel} * 0x1'0000'0001ULL; }
+
+// Most of a capture is runs of one colour: a pixel like its left neighbour keys like it, and
+// four of them in a row are compared and written together.
+void keyPixels(const std::uint8_t* from, const std::uint8_t* const end, std::uint8_t* to,
+               KeyedColours& colours) {
+  constexpr std::ptrdiff_t kFourPixels = 16;
+  std::uint32_t runPixel = 0;
+  std::uint32_t runKeyed = colours.keyed(runPixel);
+  std::uint64_t runPair = doubled(runPixel);
+  std::uint64_t keyedPair = doubled(runKeyed);
+  while (from != end) {
+    if (end - from >= kFourPixels) {
+      std::uint64_t pairs[2];
+      std::memcpy(pairs, from, sizeof pairs);
+      if (pairs[0] == runPair && pairs[1] == runPair) {
+        const std::uint64_t keyedPairs[2] = {keyedPair, keyedPair};
+        std::memcpy(to, keyedPairs, sizeof keyedPairs);
+        from += kFourPixels;
+        to += kFourPixels;
+        continue;
+      }
+    }
+    std::uint32_t pixel;
+    std::memcpy(&pixel, from, 4);
+    if (pixel != runPixel) {
+      runPixel = pixel;
+      runKeyed = colours.keyed(pixel);
+      runPair = doubled(runPixel);
+      keyedPair = doubled(runKeyed);
+    }
+    std::memcpy(to, &runKeyed, 4);
+    from += 4;
+    to += 4;
+  }
+}
+
 }  // namespace
 
 std::optional<Image> makeTransparentMenuBarSnapshot(const Image& capture) {
   if (capture.pixelWidth <= 2 || capture.pixelHeight <= 2 || !hasWholePixels(capture)) {
     return std::nullopt;
   }
-  const Background background = estimateBackground(capture);
   // A capture is taken at the display's 2x backing scale.
   Image keyed{capture.pixelWidth, capture.pixelHeight, capture.pixelWidth / 2.0,
               capture.pixelHeight / 2.0, std::vector<std::uint8_t>(capture.rgba.size())};
-  KeyedColours colours(background);
-  // Most of a capture is runs of one colour: a pixel like its left neighbour keys like it.
-  std::uint32_t runPixel = 0;
-  std::uint32_t runKeyed = colours.keyed(runPixel);
-  const std::uint8_t* from = capture.rgba.data();
-  const std::uint8_t* const end = from + capture.rgba.size();
-  for (std::uint8_t* to = keyed.rgba.data(); from != end; from += 4, to += 4) {
-    std::uint32_t pixel;
-    std::memcpy(&pixel, from, 4);
-    if (pixel != runPixel) [[unlikely]] {
-      runPixel = pixel;
-      runKeyed = colours.keyed(pixel);
-    }
-    std::memcpy(to, &runKeyed, 4);
-  }
+  KeyedColours colours(estimateBackground(capture));
+  keyPixels(capture.rgba.data(), capture.rgba.data() + capture.rgba.size(), keyed.rgba.data(),
+            colours);
   return keyed;
 }
 
