@@ -1,10 +1,13 @@
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "capture/accessibility_pass.h"
+#include "capture/app_icon_cache.h"
 #include "capture/menu_bar_scan.h"
 #include "capture/wrenfold_menu_bar_image.h"
 #include "default_laptop_mac.h"
@@ -67,14 +70,30 @@ void readAccessibilityChildren(const Platform& platform, std::int32_t pid) {
   }
 }
 
+// The port calls of an icon lookup that finds no icon worth drawing; the scan repeats it for
+// every such application, since a miss is never kept.
+void lookUpMissingIcon(const Platform& platform, std::int32_t pid) {
+  std::optional<RunningApplication> app = platform.workspace->runningApplication(pid);
+  if (!app || isDrawnWithSymbol(app->bundleIdentifier.value_or(""))) return;
+  if (app->bundlePath) {
+    auto info =
+        platform.files->readPropertyListDictionary(*app->bundlePath + "/Contents/Info.plist");
+    if (info && !info->contains("CFBundleIconFile") && !info->contains("CFBundleIconName")) return;
+  }
+  benchmark::DoNotOptimize(platform.workspace->applicationIcon(pid));
+}
+
 // The same scan's calls into the platform and nothing else: the gap between the two
 // benchmarks is the scan's own work.
 void platformCallsOfOneScan(benchmark::State& state) {
   DefaultLaptop laptop;
   const Platform& platform = laptop.platform();
   std::vector<std::int32_t> askedPids;
+  std::vector<std::int32_t> withoutIcon;
+  AppIconCache iconCache(platform.workspace, platform.files);
   for (const RunningApplication& app : applicationsToAsk(platform.workspace->runningApplications())) {
     askedPids.push_back(app.processIdentifier);
+    if (!iconCache.fastAppIcon(app.processIdentifier)) withoutIcon.push_back(app.processIdentifier);
   }
   std::vector<std::uint32_t> alwaysCaptured;
   for (const WindowInfo& info : platform.windowList->copyWindowInfo().value_or(std::vector<WindowInfo>{})) {
@@ -91,6 +110,7 @@ void platformCallsOfOneScan(benchmark::State& state) {
       benchmark::DoNotOptimize(platform.windowImages->createWindowImage(wid));
     }
     benchmark::DoNotOptimize(platform.workspace->runningApplications());
+    for (std::int32_t pid : withoutIcon) lookUpMissingIcon(platform, pid);
     for (std::int32_t pid : askedPids) readAccessibilityChildren(platform, pid);
   }
 }

@@ -14,14 +14,13 @@ constexpr std::array<std::string_view, 5> kDrawnWithSymbol = {
     "com.ilsen.displays", "noteweir", "com.apple.controlcenter", "com.apple.spotlight",
     "com.apple.systemuiserver"};
 
-bool isDrawnWithSymbol(const std::string& bundleId) {
-  const std::string lowered = asciiLowercased(bundleId);
+}  // namespace
+
+bool isDrawnWithSymbol(std::string_view bundleId) {
   return std::ranges::any_of(kDrawnWithSymbol, [&](std::string_view needle) {
-    return lowered.find(needle) != std::string::npos;
+    return containsIgnoringAsciiCase(bundleId, needle);
   });
 }
-
-}  // namespace
 
 AppIconCache::AppIconCache(std::shared_ptr<Workspace> workspace, std::shared_ptr<FileSystem> files)
     : workspace_(std::move(workspace)), files_(std::move(files)) {}

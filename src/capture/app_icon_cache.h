@@ -3,12 +3,17 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "platform/file_system.h"
 #include "platform/image.h"
 #include "platform/workspace.h"
 
 namespace wrenfold {
+
+// Control Center, Spotlight, the system UI server and a few sibling applications, whose items
+// are drawn with their symbol rather than their application's icon.
+bool isDrawnWithSymbol(std::string_view bundleId);
 
 // Application icons by process, for the cells that draw an item's application. Lookups sit on
 // the drawing path, so a found icon is kept for good; a miss is never kept, so an application
@@ -17,9 +22,8 @@ class AppIconCache {
  public:
   AppIconCache(std::shared_ptr<Workspace> workspace, std::shared_ptr<FileSystem> files);
 
-  // The icon of the application running as `pid`; null when it has none worth drawing. Control
-  // Center, Spotlight, the system UI server and a few sibling applications are drawn with their
-  // symbol instead, as is an application whose bundle declares no icon.
+  // The icon of the application running as `pid`; null when it has none worth drawing: for the
+  // applications drawn with their symbol, and one whose bundle declares no icon.
   std::shared_ptr<const Image> fastAppIcon(std::int32_t pid);
 
  private:

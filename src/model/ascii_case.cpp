@@ -4,16 +4,22 @@
 
 namespace wrenfold {
 
+namespace {
+
+char lowercased(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
 std::string asciiLowercased(std::string_view text) {
   std::string lowered(text);
-  std::ranges::transform(lowered, lowered.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
+  std::ranges::transform(lowered, lowered.begin(), lowercased);
   return lowered;
 }
 
+// Compared in place: scans and inference ask this of every item many times over, and making
+// lower-cased copies of both texts cost more than the search.
 bool containsIgnoringAsciiCase(std::string_view text, std::string_view needle) {
-  return asciiLowercased(text).find(asciiLowercased(needle)) != std::string::npos;
+  return needle.empty() || !std::ranges::search(text, needle, {}, lowercased, lowercased).empty();
 }
 
 }  // namespace wrenfold
