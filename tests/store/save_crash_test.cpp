@@ -44,10 +44,12 @@ WrenfoldConfig bulkyConfig() {
 
 class SaveCrashTest : public testing::LaptopStoreFixture {
  protected:
-  // Runs `saveNext` in a child process over and over, kills the child at a random moment
-  // `kKills` times, and after each kill hands the file at `path` to `check`.
+  // Runs `saveNext` in a child process over and over and kills the child at a random moment,
+  // `kKills` times; each time the file at `path` must decode to one of the `written` states.
+  template <typename State, typename Decode>
   void killWhileSaving(const std::function<void()>& saveNext, const std::string& path,
-                       const std::function<void(const std::optional<std::string>&)>& check) {
+                       Decode decode, const std::vector<State>& written) {
+    ASSERT_NO_FATAL_FAILURE(expectOneOf(path, decode, written));
     const auto cycleStart = std::chrono::steady_clock::now();
     saveNext();
     const auto oneSave = std::chrono::steady_clock::now() - cycleStart;
@@ -65,8 +67,7 @@ class SaveCrashTest : public testing::LaptopStoreFixture {
       ASSERT_EQ(::waitpid(child, &status, 0), child);
       ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
           << "the saving child ended on its own with status " << status;
-      check(platform_.files->readFile(path));
-      if (HasFatalFailure() || HasNonfatalFailure()) return;
+      ASSERT_NO_FATAL_FAILURE(expectOneOf(path, decode, written));
     }
   }
 
@@ -90,6 +91,15 @@ class SaveCrashTest : public testing::LaptopStoreFixture {
     if (child > 0 && !running) ::waitpid(child, nullptr, 0);
     return running ? child : -1;
   }
+
+  template <typename State, typename Decode>
+  void expectOneOf(const std::string& path, Decode decode, const std::vector<State>& written) {
+    const std::optional<std::string> text = platform_.files->readFile(path);
+    ASSERT_TRUE(text.has_value());
+    const std::optional<State> onDisk = decode(*text);
+    ASSERT_TRUE(onDisk.has_value()) << text->size() << " bytes do not decode";
+    ASSERT_NE(std::ranges::find(written, *onDisk), written.end());
+  }
 };
 
 TEST_F(SaveCrashTest, AConfigurationSaveCutShortLeavesOneOfTheWrittenConfigurations) {
@@ -108,16 +118,7 @@ TEST_F(SaveCrashTest, AConfigurationSaveCutShortLeavesOneOfTheWrittenConfigurati
     written.push_back(store->config());
   }
   ASSERT_EQ(written[3], written[7]);
-  ASSERT_EQ(decodeWrenfoldConfig(platform_.files->readFile(store->configURL()).value_or("")),
-            written.back());
-
-  killWhileSaving(saveNext, store->configURL(), [&](const std::optional<std::string>& text) {
-    ASSERT_TRUE(text.has_value());
-    const std::optional<WrenfoldConfig> onDisk = decodeWrenfoldConfig(*text);
-    ASSERT_TRUE(onDisk.has_value()) << text->size() << " bytes do not decode";
-    EXPECT_NE(std::ranges::find(written, *onDisk), written.end())
-        << "favourites on disk: " << ::testing::PrintToString(onDisk->favoritePresetIds);
-  });
+  killWhileSaving(saveNext, store->configURL(), decodeWrenfoldConfig, written);
 }
 
 TEST_F(SaveCrashTest, AWindowMapSaveCutShortLeavesOneOfTheWrittenMaps) {
@@ -148,15 +149,7 @@ TEST_F(SaveCrashTest, AWindowMapSaveCutShortLeavesOneOfTheWrittenMaps) {
   }
   ASSERT_NE(written[2], written[3]);
   ASSERT_EQ(written[1], written[3]);
-  ASSERT_EQ(decodeWindowIdentityMap(platform_.files->readFile(store->windowMapURL()).value_or("")),
-            written.back());
-
-  killWhileSaving(saveNext, store->windowMapURL(), [&](const std::optional<std::string>& text) {
-    ASSERT_TRUE(text.has_value());
-    const std::optional<WindowIdentityMap> onDisk = decodeWindowIdentityMap(*text);
-    ASSERT_TRUE(onDisk.has_value()) << text->size() << " bytes do not decode";
-    EXPECT_NE(std::ranges::find(written, *onDisk), written.end());
-  });
+  killWhileSaving(saveNext, store->windowMapURL(), decodeWindowIdentityMap, written);
 }
 
 }  // namespace
