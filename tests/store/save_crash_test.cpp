@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include "capture/window_identity_cache.h"
-#include "model/preset_catalog.h"
 #include "model/wrenfold_config.h"
 #include "store/laptop_store_fixture.h"
 
