@@ -20,6 +20,9 @@ test: deps
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug
+	cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan
 	$(MAKE) fuzz FUZZ_SECONDS=10
 
 bench: deps

@@ -23,8 +23,7 @@ class SimulatedMacFixture : public ::testing::Test {
   void startMac(std::string_view scenarioText = sim::defaultScenarioText()) {
     sim::ScenarioLoad load = sim::loadScenario(scenarioText, "test scenario");
     ASSERT_TRUE(load.scenario.has_value()) << load.error;
-    mac_ = std::make_shared<sim::SimulatedMac>(root_.path(), load.scenario->world,
-                                               sim::virtualTimeServices(time_));
+    mac_ = std::make_shared<sim::SimulatedMac>(root_.path(), load.scenario->world, timeServices());
     ASSERT_EQ(sim::writeScenarioFiles(load.scenario->files, mac_->files()), std::nullopt);
     platform_ = sim::makeSimulatedPlatform(mac_);
   }
@@ -36,6 +35,9 @@ class SimulatedMacFixture : public ::testing::Test {
     }
     startMac(scenarioText);
   }
+
+  // What the Mac and the program on it run in: virtual time unless a suite needs real threads.
+  virtual sim::TimeServices timeServices() { return sim::virtualTimeServices(time_); }
 
   template <typename Access>
   decltype(auto) world(Access&& access) {
