@@ -145,10 +145,19 @@ void FluidStatusBarCellView::paintContent(QPainter& painter, const QRectF& frame
   QSizeF size = snapshot.deviceIndependentSize();
   const double fit = std::min({1.0, (frame.width() - 2) / size.width(), kHeight / size.height()});
   size *= fit;
-  const QRectF target(frame.center().x() - size.width() / 2, frame.center().y() - size.height() / 2,
-                      size.width(), size.height());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawPixmap(target, snapshot, QRectF(snapshot.rect()));
+  if (fit < 1.0) {
+    const QRectF target(frame.center() - QPointF(size.width(), size.height()) / 2, size);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, snapshot, QRectF(snapshot.rect()));
+    return;
+  }
+  // On whole device pixels a capture at its own size is a plain copy; between them every frame
+  // would filter it.
+  const qreal density = painter.device()->devicePixelRatioF();
+  const QPointF corner = frame.center() - QPointF(size.width(), size.height()) / 2;
+  painter.drawPixmap(
+      QPointF(std::round(corner.x() * density), std::round(corner.y() * density)) / density,
+      snapshot);
 }
 
 void FluidStatusBarCellView::enterEvent(QEnterEvent*) {

@@ -393,8 +393,9 @@ void LiteralLiveMenuBarStripView::resizeEvent(QResizeEvent*) {
   finishAnimations();
 }
 
-const QPixmap& LiteralLiveMenuBarStripView::containerPixmap() {
-  const qreal density = devicePixelRatioF();
+// At the density of the device it is painted on, so that each frame copies it pixel for pixel
+// instead of scaling the strip's whole width.
+const QPixmap& LiteralLiveMenuBarStripView::containerPixmap(qreal density) {
   if (!container_.isNull() && container_.devicePixelRatio() == density) return container_;
   const QSizeF size(width(), kContainerHeight + kRoomBelow);
   container_ = QPixmap((size * density).toSize());
@@ -426,7 +427,8 @@ const QPixmap& LiteralLiveMenuBarStripView::containerPixmap() {
 
 void LiteralLiveMenuBarStripView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(QPointF(0, kContainerTop), containerPixmap());
+  painter.drawPixmap(QPointF(0, kContainerTop),
+                     containerPixmap(painter.device()->devicePixelRatioF()));
   paintFreeSpaceHint(painter);
 }
 

@@ -77,7 +77,7 @@ class LiteralLiveMenuBarStripView : public QWidget {
   void restackCells();
   QRectF cellFrame(const StripSlotRange& slot) const;
   void paintFreeSpaceHint(QPainter& painter) const;
-  const QPixmap& containerPixmap();
+  const QPixmap& containerPixmap(qreal density);
 
   std::shared_ptr<WrenfoldStore> store_;
   WrenfoldStore::ObserverId observer_ = 0;
