@@ -35,6 +35,14 @@ std::shared_ptr<const Image> AppIconCache::fastAppIcon(std::int32_t pid) {
   return icon;
 }
 
+void AppIconCache::forgetExitedProcesses(const std::vector<RunningApplication>& running) {
+  std::erase_if(cachedProcessIcons_, [&running](const auto& entry) {
+    return std::ranges::none_of(running, [pid = entry.first](const RunningApplication& app) {
+      return app.processIdentifier == pid;
+    });
+  });
+}
+
 std::shared_ptr<const Image> AppIconCache::lookUp(std::int32_t pid) {
   const std::optional<RunningApplication> app = workspace_->runningApplication(pid);
   if (!app || isDrawnWithSymbol(app->bundleIdentifier.value_or(""))) return nullptr;

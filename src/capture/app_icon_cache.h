@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/image.h"
@@ -25,6 +26,11 @@ class AppIconCache {
   // The icon of the application running as `pid`; null when it has none worth drawing: for the
   // applications drawn with their symbol, and one whose bundle declares no icon.
   std::shared_ptr<const Image> fastAppIcon(std::int32_t pid);
+
+  // Forgets the icons of processes that are no longer running: every relaunch brings a new
+  // process number, and a program that runs for weeks would keep an icon for each; a number the
+  // system hands out again must not show the old application's icon either.
+  void forgetExitedProcesses(const std::vector<RunningApplication>& running);
 
  private:
   std::shared_ptr<const Image> lookUp(std::int32_t pid);

@@ -47,6 +47,7 @@ ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots) {
   // program that runs for weeks, and be written out with every scan. Only once the passes are
   // done, and never on an unreadable list, which says nothing about which windows are gone.
   if (windowList) forgetUnlistedWindows(*windowList, context.windowIdentityMap);
+  context.iconCache.forgetExitedProcesses(platform.workspace->runningApplications());
   return outcome;
 }
 

@@ -36,7 +36,8 @@ struct ScanOutcome {
 // Reads the live menu bar: the status-item windows, then each application's Accessibility
 // extras, pairing every item with its window, then (when Accessibility gave too little) the
 // windows alone. Updates the snapshot cache and the identity map as it goes, and at the end
-// forgets the identities of windows the window list no longer holds.
+// forgets the identities of windows the window list no longer holds and the icons of processes
+// that have exited.
 ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots);
 
 // The live frame of one item: the window list first, then its Accessibility element.

@@ -107,5 +107,19 @@ TEST_F(AppIconCacheTest, KeepsFoundIconsButLooksMissesUpAgain) {
   EXPECT_EQ(cache.fastAppIcon(503), found);
 }
 
+TEST_F(AppIconCacheTest, ForgetsTheIconsOfProcessesThatExitedAndKeepsTheOthers) {
+  AppIconCache cache(platform.workspace, platform.files);
+  const std::shared_ptr<const Image> staying = cache.fastAppIcon(503);
+  ASSERT_NE(staying, nullptr);
+  ASSERT_NE(cache.fastAppIcon(501), nullptr);
+  mac->withWorld([](World& world) {
+    std::erase_if(world.applications, [](const SimApplication& app) { return app.pid == 501; });
+  });
+  cache.forgetExitedProcesses(platform.workspace->runningApplications());
+
+  EXPECT_EQ(cache.fastAppIcon(501), nullptr);
+  EXPECT_EQ(cache.fastAppIcon(503), staying);
+}
+
 }  // namespace
 }  // namespace wrenfold
