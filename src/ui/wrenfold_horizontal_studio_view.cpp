@@ -38,19 +38,21 @@ QPalette darkPalette() {
 WrenfoldHorizontalStudioView::WrenfoldHorizontalStudioView(std::shared_ptr<WrenfoldStore> store,
                                                            LoginItem& loginItem, Actions actions,
                                                            QWidget* parent)
-    : QWidget(parent),
-      header_(new StudioHeaderRow(store, std::move(actions.toggleFloatingBar), this)),
-      presetSelector_(new PresetSelectorRow(store, this)),
-      saveRow_(new SavePresetSheetRow(store, this)),
-      rendered_(new RenderedMenuBarSection(store, this)),
-      onMenuBar_(new OnMenuBarColumnView(store, this)),
-      hidden_(new HiddenAndOffBarColumnView(store, this)),
-      footer_(new StudioFooterRow(store, loginItem, std::move(actions.quit), this)) {
+    : QWidget(parent) {
+  // The look comes first: each part then takes it as it is made, where a style sheet set on a
+  // finished view would make every widget of it over again and cost most of the start.
   setObjectName(QStringLiteral("studio"));
   setAttribute(Qt::WA_StyledBackground);
   setAutoFillBackground(true);
   setPalette(darkPalette());
   setStyleSheet(studio_style::styleSheet());
+  header_ = new StudioHeaderRow(store, std::move(actions.toggleFloatingBar), this);
+  presetSelector_ = new PresetSelectorRow(store, this);
+  saveRow_ = new SavePresetSheetRow(store, this);
+  rendered_ = new RenderedMenuBarSection(store, this);
+  onMenuBar_ = new OnMenuBarColumnView(store, this);
+  hidden_ = new HiddenAndOffBarColumnView(store, this);
+  footer_ = new StudioFooterRow(store, loginItem, std::move(actions.quit), this);
 
   auto* columns = new QHBoxLayout;
   columns->setSpacing(10);
