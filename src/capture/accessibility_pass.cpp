@@ -155,8 +155,7 @@ std::vector<RunningApplication> applicationsToAsk(std::vector<RunningApplication
     return bundleId.starts_with("com.apple.") && bundleId != kControlCenterBundleId &&
            bundleId != "com.apple.Spotlight" && bundleId != "com.apple.TextInputMenuAgent";
   });
-  // The iterator form: clang 14 cannot instantiate the range form's subrange result.
-  std::stable_partition(running.begin(), running.end(), [](const RunningApplication& app) {
+  std::ranges::stable_partition(running, [](const RunningApplication& app) {
     return *app.bundleIdentifier != kControlCenterBundleId;
   });
   return running;

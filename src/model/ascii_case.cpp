@@ -19,12 +19,7 @@ std::string asciiLowercased(std::string_view text) {
 // Compared in place: scans and inference ask this of every item many times over, and making
 // lower-cased copies of both texts cost more than the search.
 bool containsIgnoringAsciiCase(std::string_view text, std::string_view needle) {
-  // The iterator form: clang 14, which builds the fuzz targets, cannot instantiate the range
-  // form's subrange result with this standard library.
-  const auto sameLetter = [](char a, char b) { return lowercased(a) == lowercased(b); };
-  return needle.empty() ||
-         std::search(text.begin(), text.end(), needle.begin(), needle.end(), sameLetter) !=
-             text.end();
+  return needle.empty() || !std::ranges::search(text, needle, {}, lowercased, lowercased).empty();
 }
 
 }  // namespace wrenfold
