@@ -161,15 +161,17 @@ std::vector<RunningApplication> applicationsToAsk(std::vector<RunningApplication
   return running;
 }
 
-void collectAccessibilityRecords(ScanContext& context, const std::vector<Layer25Win>& windows,
+void collectAccessibilityRecords(ScanContext& context,
+                                 const std::vector<RunningApplication>& running,
+                                 const std::vector<Layer25Win>& windows,
                                  const std::string& clockText,
                                  std::unordered_set<std::uint32_t>& claimed,
                                  std::vector<MenuBarItemRecord>& records) {
   ChildReader reader(context, windows, clockText, claimed, records);
   const Platform& platform = context.platform;
-  for (const RunningApplication& running : applicationsToAsk(platform.workspace->runningApplications())) {
-    AppUnderScan app{running.processIdentifier, *running.bundleIdentifier,
-                     running.localizedName.value_or(*running.bundleIdentifier)};
+  for (const RunningApplication& asked : applicationsToAsk(running)) {
+    AppUnderScan app{asked.processIdentifier, *asked.bundleIdentifier,
+                     asked.localizedName.value_or(*asked.bundleIdentifier)};
     context.iconCache.fastAppIcon(app.pid);
     auto children = statusItemElements(*platform.accessibility, app.pid);
     if (!children) continue;

@@ -12,9 +12,11 @@ namespace wrenfold {
 // The applications whose Accessibility extras are read, Control Center last.
 std::vector<RunningApplication> applicationsToAsk(std::vector<RunningApplication> running);
 
-// Turns each application's status-item elements into records, pairing each with its window and
-// claiming that window; records the pairing in the identity map.
-void collectAccessibilityRecords(ScanContext& context, const std::vector<Layer25Win>& windows,
+// Turns the status-item elements of the running applications worth asking into records, pairing
+// each with its window and claiming that window; records the pairing in the identity map.
+void collectAccessibilityRecords(ScanContext& context,
+                                 const std::vector<RunningApplication>& running,
+                                 const std::vector<Layer25Win>& windows,
                                  const std::string& clockText,
                                  std::unordered_set<std::uint32_t>& claimed,
                                  std::vector<MenuBarItemRecord>& records);

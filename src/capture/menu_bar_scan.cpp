@@ -38,7 +38,10 @@ ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots) {
 
   const std::string clockText = currentClockText(platform);
   std::unordered_set<std::uint32_t> claimed;
-  collectAccessibilityRecords(context, windowPass.windows, clockText, claimed, outcome.records);
+  // Read once: the same list names the applications to ask and the icons still worth keeping.
+  const std::vector<RunningApplication> running = platform.workspace->runningApplications();
+  collectAccessibilityRecords(context, running, windowPass.windows, clockText, claimed,
+                              outcome.records);
   outcome.identityMapShouldBeSaved = outcome.records.size() >= kEnoughAccessibilityRecords;
   if (!outcome.identityMapShouldBeSaved && !windowPass.windows.empty()) {
     appendWindowOnlyRecords(context, windowPass.windows, claimed, clockText, outcome.records);
@@ -47,7 +50,7 @@ ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots) {
   // program that runs for weeks, and be written out with every scan. Only once the passes are
   // done, and never on an unreadable list, which says nothing about which windows are gone.
   if (windowList) forgetUnlistedWindows(*windowList, context.windowIdentityMap);
-  context.iconCache.forgetExitedProcesses(platform.workspace->runningApplications());
+  context.iconCache.forgetExitedProcesses(running);
   return outcome;
 }
 
