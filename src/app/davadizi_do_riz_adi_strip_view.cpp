@@ -27,7 +27,7 @@ QToolButton* makeCloseButton(QWidget* parent) {
   button->setIconSize(QSize(kCloseSymbolSize, kCloseSymbolSize));
   button->setAutoRaise(true);
   button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-  button->setToolTip(QStringLiteral("Hide floating bar"));
+  button->setToolTip(QString::fromUtf8(kHideFloatingBarHelp));
   button->setFocusPolicy(Qt::NoFocus);
   return button;
 }

@@ -11,11 +11,6 @@
 #include "model/item_labels.h"
 
 namespace wrenfold {
-namespace {
-
-constexpr char kCloseButtonHelp[] = "Hide floating bar";
-
-}  // namespace
 
 int runFloatingBarCommand(CliSession& session) {
   WrenfoldStore& store = session.store();
@@ -23,7 +18,7 @@ int runFloatingBarCommand(CliSession& session) {
   if (session.wantsJson()) {
     nlohmann::json items = nlohmann::json::array();
     for (const MenuBarItemRecord& item : badges) items.push_back(itemToJson(store, item));
-    session.out() << nlohmann::json{{"badges", items}, {"closeButton", kCloseButtonHelp}}.dump(2)
+    session.out() << nlohmann::json{{"badges", items}, {"closeButton", kHideFloatingBarHelp}}.dump(2)
                   << '\n';
     return 0;
   }
@@ -33,7 +28,7 @@ int runFloatingBarCommand(CliSession& session) {
     session.out() << (selected ? "> " : "  ") << paddedColumn(item->id, 42) << displayLabel(item)
                   << '\n';
   }
-  session.out() << "  ⊗ " << kCloseButtonHelp << '\n';
+  session.out() << "  ⊗ " << kHideFloatingBarHelp << '\n';
   return 0;
 }
 

@@ -45,15 +45,6 @@ class UpdateFooterTest : public testing::SimulatedMacFixture {
   QString statusText() const {
     return area_->statusText()->isVisible() ? area_->statusText()->toolTip() : QString();
   }
-  std::vector<std::vector<std::string>> openedURLs() {
-    return world([](const sim::World& world) {
-      std::vector<std::vector<std::string>> found;
-      for (const auto& event : world.events) {
-        if (event.kind == "open-url") found.push_back(event.detail);
-      }
-      return found;
-    });
-  }
 
   std::shared_ptr<testing::ScriptedNetwork> network_;
   std::shared_ptr<TernUpdateChecker> checker_;
@@ -87,7 +78,7 @@ TEST_F(UpdateFooterTest, TheBannerOffersUpdateAndNewsAndShowsUpdatingWhileInstal
 
   TernUpdateBannerView* banner = area_->banner();
   QTest::mouseClick(banner->whatsNewButton(), Qt::LeftButton);
-  EXPECT_THAT(openedURLs(), ElementsAre(ElementsAre("https://updates.example/wrenfold#downloads")));
+  EXPECT_THAT(eventDetails("open-url"), ElementsAre(ElementsAre("https://updates.example/wrenfold#downloads")));
 
   QTest::mouseClick(banner->updateNowButton(), Qt::LeftButton);
   QApplication::processEvents();

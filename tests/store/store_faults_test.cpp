@@ -15,6 +15,7 @@ using ::testing::Contains;
 using ::testing::Field;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using ::testing::SizeIs;
 
 constexpr char kConfigDirectory[] = "/Users/ivarrow/.config/wrenfold";
 constexpr char kConfigFile[] = "/Users/ivarrow/.config/wrenfold/config.json";
@@ -46,11 +47,6 @@ class StoreFaultsTest : public testing::LaptopStoreFixture {
       if (preset.id == presetId) store_->selectPreset(preset);
     }
     time_->runUntilIdle();
-  }
-  std::size_t eventsOfKind(const std::string& kind) {
-    return world([&](const sim::World& w) {
-      return std::ranges::count(w.events, kind, &sim::SimEvent::kind);
-    });
   }
 
   std::shared_ptr<WrenfoldStore> store_;
@@ -100,8 +96,8 @@ TEST_F(StoreFaultsTest, ToolsThatCannotStartAreSkippedAndTheRestOfADisableRuns) 
   store_->disableItemHolistically(item(*store_, kKempt));
   time_->runUntilIdle();
 
-  EXPECT_EQ(eventsOfKind("tool"), 0u);
-  EXPECT_EQ(eventsOfKind("tool-not-started"), 3u);
+  EXPECT_THAT(eventDetails("tool"), IsEmpty());
+  EXPECT_THAT(eventDetails("tool-not-started"), SizeIs(3));
   EXPECT_FALSE(platform_.files->fileExists(kKemptAgent));
   // Without the script the login item stays; the message is the one a disable always gives.
   EXPECT_THAT(world([](const sim::World& w) { return w.loginItems; }),

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,17 @@ class SimulatedMacFixture : public ::testing::Test {
   template <typename Access>
   decltype(auto) world(Access&& access) {
     return mac_->withWorld(std::forward<Access>(access));
+  }
+
+  // The details of every logged event of one kind, oldest first.
+  std::vector<std::vector<std::string>> eventDetails(const std::string& kind) {
+    return world([&](const sim::World& world) {
+      std::vector<std::vector<std::string>> found;
+      for (const sim::SimEvent& event : world.events) {
+        if (event.kind == kind) found.push_back(event.detail);
+      }
+      return found;
+    });
   }
 
   TempDir root_;

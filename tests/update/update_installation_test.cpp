@@ -71,15 +71,6 @@ class UpdateInstallationTest : public testing::SimulatedMacFixture {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !checker->installingUpdate() || terminations > 0; },
                                 kLongestWaitMilliseconds));
   }
-  std::vector<std::vector<std::string>> events(const std::string& kind) {
-    return world([&](const sim::World& world) {
-      std::vector<std::vector<std::string>> found;
-      for (const auto& event : world.events) {
-        if (event.kind == kind) found.push_back(event.detail);
-      }
-      return found;
-    });
-  }
   fs::path onMac(const std::string& path) { return root_.path() / path.substr(1); }
 
   LoopbackHttpServer server;
@@ -97,7 +88,7 @@ TEST_F(UpdateInstallationTest, AGoodArchiveReplacesTheBundleThroughTheScriptAndQ
   EXPECT_EQ(terminations, 1);
   EXPECT_TRUE(checker->installingUpdate());
   EXPECT_EQ(checker->updateStatusText(), "Installing v1.2.0 & relaunching...");
-  const auto tools = events("tool");
+  const auto tools = eventDetails("tool");
   ASSERT_THAT(tools, SizeIs(2));
   EXPECT_THAT(tools[0],
               ElementsAre("/usr/bin/ditto", "-x", "-k",
@@ -110,7 +101,7 @@ TEST_F(UpdateInstallationTest, AGoodArchiveReplacesTheBundleThroughTheScriptAndQ
   EXPECT_EQ(tools[1], shell);
   EXPECT_TRUE(
       fs::is_regular_file(onMac(kUnpackDirectory) / "Wrenfold.app/Contents/MacOS/Wrenfold"));
-  EXPECT_THAT(events("open-url"), IsEmpty());
+  EXPECT_THAT(eventDetails("open-url"), IsEmpty());
 }
 
 TEST_F(UpdateInstallationTest, WithoutAKnownVersionTheMessageSaysLatest) {
@@ -166,13 +157,13 @@ TEST_F(UpdateInstallationTest, WhatCannotBeInstalledInPlaceOpensInTheBrowser) {
 
     install();
 
-    EXPECT_THAT(events("open-url"), ElementsAre(ElementsAre(c.opened)));
+    EXPECT_THAT(eventDetails("open-url"), ElementsAre(ElementsAre(c.opened)));
     EXPECT_EQ(checker->updateStatusText(), *c.status ? c.status : statusBefore);
     EXPECT_FALSE(checker->installingUpdate());
     EXPECT_EQ(terminations, 0);
     EXPECT_FALSE(fs::exists(onMac("/private/evil.app")));
     EXPECT_FALSE(fs::exists(onMac("/evil.app")));
-    for (const auto& tool : events("tool")) EXPECT_EQ(tool.front(), "/usr/bin/ditto");
+    for (const auto& tool : eventDetails("tool")) EXPECT_EQ(tool.front(), "/usr/bin/ditto");
   }
 }
 
@@ -183,8 +174,8 @@ TEST_F(UpdateInstallationTest, AnArchiveThatDoesNotMatchItsDigestIsNeitherUnpack
   install();
 
   EXPECT_EQ(checker->updateStatusText(), "Opened download in browser.");
-  EXPECT_THAT(events("open-url"), ElementsAre(ElementsAre(server.url(kArchivePath))));
-  EXPECT_THAT(events("tool"), IsEmpty());
+  EXPECT_THAT(eventDetails("open-url"), ElementsAre(ElementsAre(server.url(kArchivePath))));
+  EXPECT_THAT(eventDetails("tool"), IsEmpty());
   EXPECT_EQ(terminations, 0);
 }
 
@@ -202,7 +193,7 @@ TEST_F(UpdateInstallationTest, AProgramOutsideAnApplicationBundleAlwaysOpensTheB
   checker->downloadAndInstallUpdate();
 
   EXPECT_FALSE(checker->installingUpdate());
-  EXPECT_THAT(events("open-url"), ElementsAre(ElementsAre(server.url(kArchivePath))));
+  EXPECT_THAT(eventDetails("open-url"), ElementsAre(ElementsAre(server.url(kArchivePath))));
   EXPECT_THAT(checker->updateStatusText(), StartsWith("Out of date"));
 }
 
@@ -212,7 +203,7 @@ TEST_F(UpdateInstallationTest, ATargetThatIsNoWebAddressChangesNothing) {
   checker->downloadAndInstallUpdate();
 
   EXPECT_FALSE(checker->installingUpdate());
-  EXPECT_THAT(events("open-url"), IsEmpty());
+  EXPECT_THAT(eventDetails("open-url"), IsEmpty());
 }
 
 }  // namespace
