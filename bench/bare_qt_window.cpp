@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QWidget window;
   window.resize(800, 600);
-  wrenfold::reportFirstPaint([&window](QWidget* painted) { return painted == &window; }, !stay);
+  wrenfold::reportFirstPaint(
+      "first frame", [&window](QWidget* painted) { return painted == &window; }, !stay);
   window.show();
   return QApplication::exec();
 }

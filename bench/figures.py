@@ -53,26 +53,34 @@ def micro_benchmarks(build, pattern):
     return results
 
 
-def time_to_first_frame(command, env):
+def time_to_frames(command, env, lines):
+    """Milliseconds from starting the command to each of the lines it prints, in order."""
     started = time.perf_counter()
     child = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, text=True)
-    line = child.stdout.readline()
-    elapsed = time.perf_counter() - started
+    elapsed = []
+    for expected in lines:
+        if child.stdout.readline().strip() != expected:
+            sys.exit(f"no {expected} from {command[0]}")
+        elapsed.append((time.perf_counter() - started) * 1000)
     child.wait()
-    if line.strip() != "first frame":
-        sys.exit("no first frame from " + command[0])
-    return elapsed * 1000
+    return elapsed
 
 
 def start_up_figures(build):
+    """The medians of the bare window's first frame, the studio's first frame, and the studio's
+    first frame with everything in it."""
     bare = os.path.join(build, "bench", "bare_qt_window")
     studio = os.path.join(build, "bench", "first_studio_frame")
-    bare_ms, studio_ms = [], []
+    bare_ms, studio_ms, complete_ms = [], [], []
     for _ in range(START_RUNS):
-        bare_ms.append(time_to_first_frame([bare], offscreen_environment()))
+        bare_ms += time_to_frames([bare], offscreen_environment(), ["first frame"])
         with fresh_directory("wrenfold-bench-data-") as data:
-            studio_ms.append(time_to_first_frame([studio], offscreen_environment(data)))
-    return statistics.median(studio_ms), statistics.median(bare_ms)
+            first, complete = time_to_frames([studio], offscreen_environment(data),
+                                             ["first frame", "complete frame"])
+        studio_ms.append(first)
+        complete_ms.append(complete)
+    return (statistics.median(bare_ms), statistics.median(studio_ms),
+            statistics.median(complete_ms))
 
 
 def proc_fields(pid, name):
@@ -122,15 +130,19 @@ class RunningPrograms:
 
 
 def print_figure(name, value, baseline, budget, unit, ratio=None):
+    """One line of the table; a figure without a budget is shown for information."""
     ratio = value / baseline if ratio is None else ratio
-    verdict = "ok" if ratio <= budget else "over"
+    if budget is None:
+        limit, verdict = f"{'-':>9}", "(no budget)"
+    else:
+        limit, verdict = f"{budget:>8g}x", "ok" if ratio <= budget else "over"
     print(f"{name:<58} {value:>12.4g} {unit:<3} {baseline:>12.4g} {unit:<3} "
-          f"{ratio:>9.4g}x {budget:>8g}x  {verdict}")
+          f"{ratio:>9.4g}x {limit}  {verdict}")
 
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
-    studio_ms, bare_ms = start_up_figures(build)
+    bare_ms, studio_ms, complete_ms = start_up_figures(build)
     running = RunningPrograms(build)
     try:
         program_kib, bare_kib = running.resident_figures()
@@ -161,6 +173,7 @@ def main():
     print_figure("one studio strip frame while dragging, 40 items", cpu("BM_StripDragStep"),
                  DISPLAY_FRAME_MS, 0.1, "ms")
     print_figure("process start to first studio frame", studio_ms, bare_ms, 1.5, "ms")
+    print_figure("process start to the studio filled in", complete_ms, bare_ms, None, "ms")
     print_figure("resident memory after 1000 scans with restarts and relaunches",
                  long_run["rss_after_scans"] / 1024, long_run["rss_first_scan"] / 1024, 1.05,
                  "KiB")

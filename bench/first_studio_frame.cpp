@@ -8,14 +8,20 @@
 #include "app/studio_window.h"
 #include "first_paint_report.h"
 
-// The application as `wrenfold --open-window` starts it, ending as soon as the studio window's
-// first frame is painted.
+// The application as `wrenfold --open-window` starts it. It says when the studio window's first
+// frame is painted, and when its first frame with the studio filled in is, and ends then.
 namespace {
+
+wrenfold::StudioWindow* studioOf(QWidget* window) {
+  return dynamic_cast<wrenfold::StudioWindow*>(window);
+}
 
 void watchForTheStudio() {
   wrenfold::reportFirstPaint(
-      [](QWidget* window) { return dynamic_cast<wrenfold::StudioWindow*>(window) != nullptr; },
-      true);
+      "first frame", [](QWidget* window) { return studioOf(window); }, false);
+  wrenfold::reportFirstPaint(
+      "complete frame",
+      [](QWidget* window) { return studioOf(window) && studioOf(window)->isFilled(); }, true);
 }
 Q_COREAPP_STARTUP_FUNCTION(watchForTheStudio)
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/after_first_frame.h"
 #include "app/quick_menu.h"
 #include "app/single_instance.h"
 
@@ -14,6 +15,10 @@ namespace {
 constexpr char kOpenWindowArgument[] = "--open-window";
 
 }  // namespace
+
+bool opensStudioAtLaunch(const std::vector<std::string>& arguments) {
+  return std::ranges::find(arguments, kOpenWindowArgument) != arguments.end();
+}
 
 WrenfoldAppDelegate::WrenfoldAppDelegate(Platform platform, std::vector<std::string> arguments,
                                          TernUpdateSettings updates, Hooks hooks)
@@ -26,21 +31,34 @@ WrenfoldAppDelegate::WrenfoldAppDelegate(Platform platform, std::vector<std::str
 
 WrenfoldAppDelegate::~WrenfoldAppDelegate() = default;
 
-bool WrenfoldAppDelegate::applicationDidFinishLaunching() {
+bool WrenfoldAppDelegate::applicationDidFinishLaunching(
+    std::unique_ptr<StudioWindow> openingStudio) {
   if (settleSingleInstance(platform_) == InstanceOutcome::handedOver) return false;
-  platform_.notifications->observe(kActivateWindowNotification, [this] { showStudioWindow(true); });
-  program_ = launchProgram(platform_, [this](MouseButton button) { statusItemClicked(button); });
-  if (std::ranges::find(arguments_, kOpenWindowArgument) != arguments_.end()) {
-    bringStudioWindowToFront();
+  if (openingStudio && opensStudioAtLaunch(arguments_)) {
+    studioWindow_ = std::move(openingStudio);
+    studioWindow_->show();
+    afterFirstFrame(*studioWindow_, [this] { finishLaunching(); });
   } else {
-    scheduleRescan(platform_, program_.store);
+    finishLaunching();
   }
   return true;
 }
 
+void WrenfoldAppDelegate::finishLaunching() {
+  platform_.notifications->observe(kActivateWindowNotification, [this] { showStudioWindow(true); });
+  program_ = launchProgram(platform_, [this](MouseButton button) { statusItemClicked(button); });
+  if (opensStudioAtLaunch(arguments_)) {
+    bringStudioWindowToFront();
+  } else {
+    scheduleRescan(platform_, program_.store);
+  }
+  if (hooks_.launched) hooks_.launched();
+}
+
 StudioWindow& WrenfoldAppDelegate::ensureStudioWindow() {
-  if (!studioWindow_) {
-    studioWindow_ = std::make_unique<StudioWindow>(
+  if (!studioWindow_) studioWindow_ = std::make_unique<StudioWindow>();
+  if (!studioWindow_->isFilled()) {
+    studioWindow_->fill(
         program_.store, *platform_.loginItem, TernUpdateChecker::create(platform_, updates_),
         StudioWindow::Hooks{
             .closed =

@@ -19,11 +19,16 @@ namespace wrenfold {
 // The application's shell on the Mac: one running copy, the program's own status item and the
 // spacer, the quick menu, the floating app bar, and the studio window with its update checker,
 // made on first need and then kept.
+// Whether the arguments ask for the studio window at start-up.
+bool opensStudioAtLaunch(const std::vector<std::string>& arguments);
+
 class WrenfoldAppDelegate {
  public:
   struct Hooks {
     // Where the quick menu opens: under the program's own item as the desktop shows it.
     std::function<QPoint()> quickMenuPosition;
+    // The program's status items and store exist.
+    std::function<void()> launched;
   };
 
   // `updates` configure the studio's update checker; quitting the application is added here.
@@ -32,8 +37,10 @@ class WrenfoldAppDelegate {
   ~WrenfoldAppDelegate();
 
   // Start-up. False when this copy has handed the user over to the one already running and
-  // must exit with status 0.
-  [[nodiscard]] bool applicationDidFinishLaunching();
+  // must exit with status 0. An opening studio (see StudioWindow()), given when the arguments
+  // open the studio, is shown first and the launch finishes after its first frame.
+  [[nodiscard]] bool applicationDidFinishLaunching(
+      std::unique_ptr<StudioWindow> openingStudio = nullptr);
 
   void statusItemClicked(MouseButton button);
   void showStudioWindow(bool rescan = true);
@@ -46,6 +53,7 @@ class WrenfoldAppDelegate {
   DavadiziDoRizAdiController& floatingBar() { return floatingBar_; }
 
  private:
+  void finishLaunching();
   StudioWindow& ensureStudioWindow();
   void bringStudioWindowToFront();
   void toggleFloatingBar();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <future>
 #include <iostream>
 #include <memory>
 
@@ -56,8 +57,14 @@ int runApplication(int argc, char** argv, const std::string& dataDirectory) {
     return 1;
   }
   dropHeadlessNoise();
+  // The simulated Mac is read, or laid down on the first start, while Qt starts and the opening
+  // studio is made: neither touches the other.
+  std::future<sim::WorldOpening> worldOpening = std::async(
+      std::launch::async, [dataDirectory] { return sim::openPersistedWorld(dataDirectory); });
   QApplication application(argc, argv);
-  sim::WorldOpening opening = sim::openPersistedWorld(dataDirectory);
+  const std::vector<std::string> arguments(argv, argv + argc);
+  auto openingStudio = opensStudioAtLaunch(arguments) ? std::make_unique<StudioWindow>() : nullptr;
+  sim::WorldOpening opening = worldOpening.get();
   if (!opening.world) {
     std::cerr << "wrenfold: " << opening.error
               << "\n(wrenfold world reset starts the simulated Mac afresh)\n";
@@ -72,12 +79,11 @@ int runApplication(int argc, char** argv, const std::string& dataDirectory) {
 
   DesktopMenuBarView desktop(mac, platform);
   desktop.setWindowTitle(QString::fromUtf8(kDesktopWindowTitle));
-  const std::vector<std::string> arguments(argv, argv + argc);
   WrenfoldAppDelegate delegate(
       platform, arguments, updateSettingsFromLaunch(arguments, processEnvironment()),
-      {.quickMenuPosition = [&desktop] { return desktop.ownItemMenuPosition(); }});
-  if (!delegate.applicationDidFinishLaunching()) return 0;
-  desktop.show();
+      {.quickMenuPosition = [&desktop] { return desktop.ownItemMenuPosition(); },
+       .launched = [&desktop] { desktop.show(); }});
+  if (!delegate.applicationDidFinishLaunching(std::move(openingStudio))) return 0;
 
   // At most one save a second while the world changes, and none while it rests.
   QTimer saving;

@@ -2,39 +2,67 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/update_footer_area.h"
 #include "ui/studio_footer_row.h"
+#include "ui/studio_style.h"
 #include "ui/wrenfold_horizontal_studio_view.h"
 
 namespace wrenfold {
 
-StudioWindow::StudioWindow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
-                           std::shared_ptr<TernUpdateChecker> updates, Hooks hooks)
-    : closed_(std::move(hooks.closed)),
-      view_(new WrenfoldHorizontalStudioView(
-          std::move(store), loginItem,
-          {.toggleFloatingBar = std::move(hooks.toggleFloatingBar), .quit = std::move(hooks.quit)},
-          this)),
-      updateArea_(new UpdateFooterArea(std::move(updates), view_->footer())) {
-  view_->footer()->updateSlot()->addWidget(updateArea_);
+// The opening look is set through the palette alone: the studio's style sheet is the view's, and
+// parsing it here would put its cost back in front of the first frame.
+StudioWindow::StudioWindow()
+    : opening_(new QLabel(QString::fromUtf8(kStudioOpeningText), this)) {
   setWindowTitle(QString::fromUtf8(kStudioWindowTitle));
+  QPalette palette;
+  palette.setColor(QPalette::Window, studio_style::kWindow);
+  palette.setColor(QPalette::WindowText, studio_style::kSecondaryText);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  opening_->setAlignment(Qt::AlignCenter);
   resize(1240, 780);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(view_);
+  layout->addWidget(opening_);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
+  // Measuring the text loads the fonts, and the native window takes a while to make: both are
+  // done now, while the program starting with the studio still waits for the simulated Mac,
+  // rather than when the window is shown.
+  layout->activate();
+  winId();
+}
+
+StudioWindow::StudioWindow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
+                           std::shared_ptr<TernUpdateChecker> updates, Hooks hooks)
+    : StudioWindow() {
+  fill(std::move(store), loginItem, std::move(updates), std::move(hooks));
+}
+
+void StudioWindow::fill(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
+                        std::shared_ptr<TernUpdateChecker> updates, Hooks hooks) {
+  closed_ = std::move(hooks.closed);
+  view_ = new WrenfoldHorizontalStudioView(
+      std::move(store), loginItem,
+      {.toggleFloatingBar = std::move(hooks.toggleFloatingBar), .quit = std::move(hooks.quit)},
+      this);
+  updateArea_ = new UpdateFooterArea(std::move(updates), view_->footer());
+  view_->footer()->updateSlot()->addWidget(updateArea_);
+  delete opening_;
+  opening_ = nullptr;
+  layout()->addWidget(view_);
+  view_->show();
 }
 
 void StudioWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   hide();
-  view_->resetViewState();
+  if (view_) view_->resetViewState();
   if (closed_) closed_();
 }
 

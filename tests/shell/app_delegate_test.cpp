@@ -1,5 +1,7 @@
 #include "app/app_delegate.h"
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -15,7 +19,9 @@
 #include "app/quick_menu.h"
 #include "app/tern_update_banner_view.h"
 #include "app/update_footer_area.h"
+#include "platform/sim/program_instances.h"
 #include "support/simulated_mac_fixture.h"
+#include "ui/wrenfold_horizontal_studio_view.h"
 
 namespace wrenfold {
 namespace {
@@ -131,6 +137,60 @@ TEST_F(AppDelegateTest, OpenWindowArgumentShowsTheStudioAtLaunch) {
   ASSERT_NE(delegate.studioWindow(), nullptr);
   EXPECT_TRUE(delegate.studioWindow()->isVisible());
   EXPECT_EQ(policy(), ActivationPolicy::regular);
+}
+
+TEST_F(AppDelegateTest, AnOpeningStudioShowsFirstAndTheLaunchFinishesAfterItsFirstFrame) {
+  int launches = 0;
+  WrenfoldAppDelegate delegate(platform_, {"wrenfold", "--open-window"},
+                               TernUpdateSettings{.simulateOutOfDate = true},
+                               {.launched = [&launches] { ++launches; }});
+  auto opening = std::make_unique<StudioWindow>();
+  StudioWindow* window = opening.get();
+  ASSERT_TRUE(delegate.applicationDidFinishLaunching(std::move(opening)));
+
+  EXPECT_EQ(delegate.studioWindow(), window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->isFilled());
+  EXPECT_NE(window->findChild<QLabel*>(), nullptr);
+  EXPECT_EQ(window->findChild<QLabel*>()->text(), "Reading the menu bar…");
+  EXPECT_EQ(delegate.store(), nullptr);
+  EXPECT_EQ(launches, 0);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->isFilled(); }));
+  time_->runUntilIdle();
+  EXPECT_EQ(delegate.studioWindow(), window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->studioView()->isVisible());
+  ASSERT_NE(delegate.store(), nullptr);
+  EXPECT_FALSE(delegate.store()->items().empty());
+  EXPECT_EQ(launches, 1);
+  EXPECT_EQ(policy(), ActivationPolicy::regular);
+}
+
+// Another copy runs, and this one may not take over from it without Accessibility: it hands the
+// user over, and its opening studio must never reach the screen. The other copy's process is a
+// child of the test, since a copy that did take over would end it.
+TEST_F(AppDelegateTest, ACopyThatHandsOverNeverShowsItsOpeningStudio) {
+  QProcess otherCopy;
+  otherCopy.start("sleep", {"60"});
+  ASSERT_TRUE(otherCopy.waitForStarted());
+  world([&otherCopy](sim::World& w) {
+    w.accessibilityTrusted = false;
+    sim::startProgramInstance(w, otherCopy.processId(), 0);
+    sim::startProgramInstance(w, ::getpid(), 0);
+  });
+  int launches = 0;
+  WrenfoldAppDelegate delegate(platform_, {"wrenfold", "--open-window"}, TernUpdateSettings{},
+                               {.launched = [&launches] { ++launches; }});
+  auto opening = std::make_unique<StudioWindow>();
+  QPointer<StudioWindow> window = opening.get();
+
+  EXPECT_FALSE(delegate.applicationDidFinishLaunching(std::move(opening)));
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(delegate.studioWindow(), nullptr);
+  EXPECT_EQ(launches, 0);
+  otherCopy.kill();
+  otherCopy.waitForFinished();
 }
 
 TEST_F(AppDelegateTest, TheQuickMenuAndTheStudioHeaderToggleTheOneFloatingBar) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "platform/property_list.h"
 #include "platform/sim/property_list_codec.h"
@@ -153,11 +154,18 @@ std::vector<ScenarioFile> readScenarioFiles(const JsonValue& value, const World&
 
 std::optional<std::string> writeScenarioFiles(const std::vector<ScenarioFile>& files,
                                               SimFileSystem& fileSystem) {
+  // Many files share a folder, and making one walks and checks each part of its path: a folder
+  // made once in this pass is not made again.
+  std::unordered_set<std::string> madeFolders;
+  const auto makeFolder = [&](const std::string& folder) {
+    return madeFolders.contains(folder) ||
+           (fileSystem.createDirectories(folder) && madeFolders.insert(folder).second);
+  };
   for (const ScenarioFile& file : files) {
     const std::string parent = file.path.substr(0, std::max<std::size_t>(file.path.rfind('/'), 1));
-    const bool written = file.bytes ? fileSystem.createDirectories(parent) &&
-                                          fileSystem.writeFileAtomically(file.path, *file.bytes)
-                                    : fileSystem.createDirectories(file.path);
+    const bool written =
+        file.bytes ? makeFolder(parent) && fileSystem.writeFileAtomically(file.path, *file.bytes)
+                   : makeFolder(file.path);
     if (!written) {
       return file.path;
     }
