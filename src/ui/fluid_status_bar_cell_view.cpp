@@ -12,6 +12,7 @@
 #include "ui/fluid_menu_bar_item_glyph.h"
 #include "ui/image_pixmap.h"
 #include "ui/menu_bar_colors.h"
+#include "ui/painter_density.h"
 
 namespace wrenfold {
 
@@ -90,7 +91,8 @@ void FluidStatusBarCellView::setState(FluidStatusBarCellState state) {
   if (tipChanged) {
     setToolTip(QString::fromStdString(cellToolTip(state_.item.fields(), state_.isMoved)));
   }
-  update();
+  // A new drag offset moves the cell, which repaints what it uncovers.
+  if (!faceKey_ || !(faceKey(faceKey_->density) == *faceKey_)) update();
 }
 
 QPointF FluidStatusBarCellView::contentOffset() const {
@@ -105,6 +107,28 @@ int FluidStatusBarCellView::stackingOrder() const {
 
 void FluidStatusBarCellView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.drawPixmap(QPointF(), facePixmap(painterDensity(painter)));
+}
+
+FluidStatusBarCellView::FaceKey FluidStatusBarCellView::faceKey(qreal density) const {
+  return {state_.item,           state_.slotW, cellDecoration(state_),
+          state_.isDraggingThis, size(),       density};
+}
+
+const QPixmap& FluidStatusBarCellView::facePixmap(qreal density) {
+  FaceKey key = faceKey(density);
+  if (faceKey_ && *faceKey_ == key) return face_;
+  faceKey_ = std::move(key);
+  face_ = QPixmap((QSizeF(size()) * density).toSize());
+  face_.setDevicePixelRatio(density);
+  face_.fill(Qt::transparent);
+  if (face_.isNull()) return face_;
+  QPainter painter(&face_);
+  paintFace(painter);
+  return face_;
+}
+
+void FluidStatusBarCellView::paintFace(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF frame = QRectF(rect());
   if (state_.isDraggingThis) {

@@ -2,9 +2,9 @@
 
 #include <QPixmap>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "model/item_record.h"
 #include "platform/image.h"
@@ -85,7 +85,21 @@ class FluidStatusBarCellView : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // What the drawn face depends on; the drag offset only moves the cell.
+  struct FaceKey {
+    MenuBarItemRecord item;
+    double slotW = 0;
+    CellDecoration decoration = CellDecoration::none;
+    bool lifted = false;
+    QSize size;
+    qreal density = 0;
+
+    friend bool operator==(const FaceKey&, const FaceKey&) = default;
+  };
+  FaceKey faceKey(qreal density) const;
+  const QPixmap& facePixmap(qreal density);
   const QPixmap& snapshotPixmap();
+  void paintFace(QPainter& painter);
   void paintDecoration(QPainter& painter, const QRectF& frame) const;
   void paintContent(QPainter& painter, const QRectF& frame);
 
@@ -94,6 +108,10 @@ class FluidStatusBarCellView : public QWidget {
   // The converted snapshot, kept while the record carries the same picture.
   std::shared_ptr<const Image> snapshotSource_;
   QPixmap snapshot_;
+  // The cell as last drawn, at the density it was drawn for: a frame copies it instead of
+  // scaling the snapshot and filling the decoration again.
+  std::optional<FaceKey> faceKey_;
+  QPixmap face_;
 };
 
 }  // namespace wrenfold

@@ -15,6 +15,7 @@
 #include "ui/fluid_status_bar_cell_view.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/menu_bar_item_context_menu_content.h"
+#include "ui/painter_density.h"
 #include "ui/point_font.h"
 #include "ui/symbol_icons.h"
 
@@ -85,8 +86,12 @@ LiteralLiveMenuBarStripView::LiteralLiveMenuBarStripView(std::shared_ptr<Wrenfol
 LiteralLiveMenuBarStripView::~LiteralLiveMenuBarStripView() { store_->unsubscribe(observer_); }
 
 std::optional<QString> LiteralLiveMenuBarStripView::freeSpaceHint() const {
-  if (slots_.empty() || slots_.front().minX <= kHintMinimumRoom) return std::nullopt;
-  return QStringLiteral("+%1 pt free on bar").arg(static_cast<long long>(slots_.front().minX));
+  if (freeRoom() <= kHintMinimumRoom) return std::nullopt;
+  return QStringLiteral("+%1 pt free on bar").arg(static_cast<long long>(freeRoom()));
+}
+
+double LiteralLiveMenuBarStripView::freeRoom() const {
+  return slots_.empty() ? 0 : slots_.front().minX;
 }
 
 FluidStatusBarCellView* LiteralLiveMenuBarStripView::cellFor(const std::string& itemId) const {
@@ -175,16 +180,15 @@ void LiteralLiveMenuBarStripView::startDragOrRefuse() {
   store_->beginDragIfNeeded(item);
 }
 
-// One swap per pointer move at most: the slots are measured again after each, so a long drag
-// passes its neighbours one at a time.
+// One swap per pointer move at most: each new order reaches the strip and lays its slots out
+// again before the next move, so a long drag passes its neighbours one at a time.
 void LiteralLiveMenuBarStripView::swapWithNeighbourPastCursor() {
-  const std::vector<StripSlotRange> current =
-      computeSlotRanges(store_->onBarLeftToRightItems(), stripAvailableWidth(width()));
+  const std::vector<StripSlotRange>& current = slots_;
   const StripSlotRange* dragged = findSlot(current, *activeDragItemId_);
   if (!dragged) return;
   const auto i = static_cast<std::size_t>(dragged->index);
   auto swapWith = [&](const StripSlotRange& neighbour) {
-    // Copied: the swap re-derives the list the slots point into.
+    // Copied: the swap lays the slots out again while it runs.
     const MenuBarItemRecord draggedItem = dragged->item;
     const MenuBarItemRecord neighbourItem = neighbour.item;
     store_->swapTwoItems(draggedItem, neighbourItem, *activeDragItemId_, false);
@@ -256,6 +260,7 @@ void LiteralLiveMenuBarStripView::rebuild() {
 }
 
 void LiteralLiveMenuBarStripView::syncCells() {
+  const double roomBefore = freeRoom();
   slots_ = computeSlotRanges(store_->onBarLeftToRightItems(), stripAvailableWidth(width()));
   std::map<std::string, FluidStatusBarCellView*> kept;
   std::vector<FluidStatusBarCellView*> added;
@@ -283,7 +288,8 @@ void LiteralLiveMenuBarStripView::syncCells() {
     cell->hide();
     cell->deleteLater();
   }
-  update();
+  // The cells repaint themselves as they move; the strip's own drawing shows only the room.
+  if (freeRoom() != roomBefore) update();
 }
 
 FluidStatusBarCellActions LiteralLiveMenuBarStripView::actionsFor(const std::string& id) {
@@ -388,22 +394,35 @@ void LiteralLiveMenuBarStripView::restackCells() {
 
 // A new width lays the strip out at once; gliding would only lag behind the window's edge.
 void LiteralLiveMenuBarStripView::resizeEvent(QResizeEvent*) {
-  container_ = QPixmap();
+  background_ = QPixmap();
   rebuild();
   finishAnimations();
 }
 
 // At the density of the device it is painted on, so that each frame copies it pixel for pixel
-// instead of scaling the strip's whole width.
-const QPixmap& LiteralLiveMenuBarStripView::containerPixmap(qreal density) {
-  if (!container_.isNull() && container_.devicePixelRatio() == density) return container_;
-  const QSizeF size(width(), kContainerHeight + kRoomBelow);
-  container_ = QPixmap((size * density).toSize());
-  container_.setDevicePixelRatio(density);
-  container_.fill(Qt::transparent);
-  QPainter painter(&container_);
+// instead of scaling the strip's whole width; with the free-room hint drawn in, so no frame lays
+// out text. Both change only with the width or with the room the items leave.
+const QPixmap& LiteralLiveMenuBarStripView::backgroundPixmap(qreal density) {
+  const double room = freeRoom();
+  if (!background_.isNull() && background_.devicePixelRatio() == density &&
+      backgroundRoom_ == room) {
+    return background_;
+  }
+  const QSizeF size(width(), kContainerTop + kContainerHeight + kRoomBelow);
+  background_ = QPixmap((size * density).toSize());
+  background_.setDevicePixelRatio(density);
+  background_.fill(Qt::transparent);
+  backgroundRoom_ = room;
+  if (background_.isNull()) return background_;
+  QPainter painter(&background_);
+  paintContainer(painter);
+  paintFreeSpaceHint(painter);
+  return background_;
+}
+
+void LiteralLiveMenuBarStripView::paintContainer(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF box(0.5, 0.5, size.width() - 1, kContainerHeight - 1);
+  const QRectF box(0.5, kContainerTop + 0.5, width() - 1, kContainerHeight - 1);
 
   // A soft shadow, a few widening rings that add up to the shadow's opacity under the bar.
   painter.setPen(Qt::NoPen);
@@ -422,14 +441,11 @@ const QPixmap& LiteralLiveMenuBarStripView::containerPixmap(qreal density) {
   painter.setBrush(fill);
   painter.setPen(QPen(QBrush(edge), 1.0));
   painter.drawRoundedRect(box, kContainerRadius, kContainerRadius);
-  return container_;
 }
 
 void LiteralLiveMenuBarStripView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(QPointF(0, kContainerTop),
-                     containerPixmap(painter.device()->devicePixelRatioF()));
-  paintFreeSpaceHint(painter);
+  painter.drawPixmap(QPointF(), backgroundPixmap(painterDensity(painter)));
 }
 
 void LiteralLiveMenuBarStripView::paintFreeSpaceHint(QPainter& painter) const {
@@ -442,7 +458,7 @@ void LiteralLiveMenuBarStripView::paintFreeSpaceHint(QPainter& painter) const {
   const double textWidth = painter.fontMetrics().horizontalAdvance(*hint);
   const double symbolBox = symbolBoxSize(10);
   constexpr double kGap = 4;
-  const double room = slots_.front().minX;
+  const double room = freeRoom();
   const double left =
       kStripHorizontalPadding + std::max((room - symbolBox - kGap - textWidth) / 2, 0.0);
   const QRectF band(left, kContainerTop, room, kContainerHeight);

@@ -76,8 +76,11 @@ class LiteralLiveMenuBarStripView : public QWidget {
   void updateCellInputs();
   void restackCells();
   QRectF cellFrame(const StripSlotRange& slot) const;
+  // The room the items leave free at the left, in points.
+  double freeRoom() const;
+  void paintContainer(QPainter& painter) const;
   void paintFreeSpaceHint(QPainter& painter) const;
-  const QPixmap& containerPixmap(qreal density);
+  const QPixmap& backgroundPixmap(qreal density);
 
   std::shared_ptr<WrenfoldStore> store_;
   WrenfoldStore::ObserverId observer_ = 0;
@@ -99,7 +102,9 @@ class LiteralLiveMenuBarStripView : public QWidget {
   std::map<FluidStatusBarCellView*, std::pair<QRectF, QRectF>> animatedFrames_;
   // The cells in the order they were last raised, bottom first.
   std::vector<FluidStatusBarCellView*> stacking_;
-  QPixmap container_;
+  QPixmap background_;
+  // The free room at the left when the background was drawn, which places the hint.
+  double backgroundRoom_ = 0;
 };
 
 }  // namespace wrenfold

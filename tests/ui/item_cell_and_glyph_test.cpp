@@ -190,6 +190,39 @@ TEST(CellTest, ADraggedCellFloatsAndFollowsItsOffsetWhileOthersStayInTheirSlots)
   EXPECT_EQ(cell.stackingOrder(), 30);
 }
 
+// A cell keeps its drawing from frame to frame, so what it shows must follow each state that
+// changes it, at the density of whatever it is drawn into rather than its screen's.
+TEST(CellTest, ADrawnCellFollowsItsStateAtTheDensityItIsDrawnInto) {
+  const MenuBarItemRecord item(fields("A", "a", "ear"));
+  FluidStatusBarCellState state{.item = item, .slotW = 30};
+  FluidStatusBarCellView cell(state, {});
+  cell.resize(30, 34);
+  auto blank = [] {
+    QImage image(QSize(30, 34) * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    return image;
+  };
+  auto drawn = [&] {
+    QImage image = blank();
+    cell.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+  };
+  QImage glyphAlone = blank();
+  QPainter painter(&glyphAlone);
+  painter.setRenderHint(QPainter::Antialiasing);
+  FluidMenuBarItemGlyph(item, 30).paint(painter, QRectF(0, 0, 30, 34));
+  painter.end();
+
+  EXPECT_EQ(drawn(), glyphAlone);
+  state.isSelected = true;
+  cell.setState(state);
+  EXPECT_NE(drawn(), glyphAlone);
+  state.isSelected = false;
+  cell.setState(state);
+  EXPECT_EQ(drawn(), glyphAlone);
+}
+
 TEST(CellTest, TheToolTipNamesTheItemItsWidthAndWhatThePointerCanDo) {
   MenuBarItemFields item = fields("Kempt", "com.emberline.kempt", "hammer.fill");
   item.width = 41.9;
