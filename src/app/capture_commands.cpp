@@ -16,7 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-json idsOf(const std::vector<MenuBarItemRecord>& items) {
+json idsOf(ItemListView items) {
   json ids = json::array();
   for (const MenuBarItemRecord& item : items) ids.push_back(item->id);
   return ids;

@@ -14,7 +14,6 @@ constexpr std::string_view kHushmarkBundleId = "com.quillfen.hushmark";
 constexpr std::string_view kHammerspoonBundleId = "org.hammerspoon.Hammerspoon";
 constexpr std::string_view kSwiftBarBundleId = "com.ameba.SwiftBar";
 constexpr std::string_view kRaycastBundleId = "com.raycast.macos";
-constexpr std::string_view kNumberedItemInfix = "::item-";
 
 // The meter item is wider than the plain icon and names itself in its title, description or
 // window; any one sign is enough.

@@ -10,6 +10,8 @@ namespace wrenfold {
 inline constexpr std::string_view kWrenfoldBundleId = "com.emberline.wrenfold";
 inline constexpr std::string_view kControlCenterBundleId = "com.apple.controlcenter";
 inline constexpr std::string_view kControlCenterKeyPrefix = "com.apple.controlcenter::";
+// Between a bundle identifier and the item's index in the keys of plainly numbered items.
+inline constexpr std::string_view kNumberedItemInfix = "::item-";
 
 // The canonical key that names one item across scans and relaunches.
 std::string canonicalMenuBarItemKey(std::string_view bundleId, std::string_view appName,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/accessibility.h"
@@ -36,22 +37,46 @@ struct MenuBarItemFields {
   friend bool operator==(const MenuBarItemFields&, const MenuBarItemFields&);
 };
 
+// What every sort reads of every item, taken once when its record is made and packed into one
+// cache line: the fields span several, and the keys' text lies elsewhere on the heap. The keys
+// are there as hashes, to look items up by; `id` views the record's own id.
+struct MenuBarItemDigest {
+  std::string_view id;
+  std::uint64_t idHash = 0;
+  std::uint64_t bundleIdHash = 0;
+  std::uint64_t controlCenterDefaultsKeyHash = 0;  // when the item has one
+  double x = 0;
+  double width = 0;
+  bool hasControlCenterDefaultsKey = false;
+  bool isBehindNotchOrOffscreen = false;
+};
+
 // One captured item: an immutable value that shares its fields, so the many lists the store
 // derives from one scan copy pointers, not strings and pictures.
 class MenuBarItemRecord {
  public:
-  explicit MenuBarItemRecord(MenuBarItemFields fields)
-      : fields_(std::make_shared<const MenuBarItemFields>(std::move(fields))) {}
+  explicit MenuBarItemRecord(MenuBarItemFields fields);
 
-  const MenuBarItemFields& fields() const { return *fields_; }
-  const MenuBarItemFields* operator->() const { return fields_.get(); }
+  const MenuBarItemFields& fields() const { return shared_->fields; }
+  const MenuBarItemFields* operator->() const { return &shared_->fields; }
+  const MenuBarItemDigest& digest() const { return shared_->digest; }
 
   friend bool operator==(const MenuBarItemRecord& a, const MenuBarItemRecord& b) {
-    return a.fields_ == b.fields_ || *a.fields_ == *b.fields_;
+    return a.shared_ == b.shared_ || a.shared_->fields == b.shared_->fields;
   }
 
  private:
-  std::shared_ptr<const MenuBarItemFields> fields_;
+  // Aligned so the digest, first, fills one cache line of its own.
+  struct alignas(64) Shared {
+    explicit Shared(MenuBarItemFields movedFields);
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+
+    MenuBarItemDigest digest;
+    MenuBarItemFields fields;
+  };
+
+  std::shared_ptr<const Shared> shared_;
 };
 
 }  // namespace wrenfold

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <utility>
 
-#include "model/item_key.h"
+#include "model/hidden_key_set.h"
+#include "model/key_hash.h"
 #include "store/hidden_rules.h"
 #include "store/item_id_table.h"
 
@@ -17,27 +19,31 @@ namespace {
 // What the ordering and the lists need of one item, gathered in one visit to its record: the
 // records lie all over the heap, and each further pass over them cost as much as the sort.
 struct Placement {
-  std::size_t representative = 0;
+  std::uint32_t representative = 0;
   bool fixed = false;
   bool hidden = false;
   bool behind = false;
-  double x = 0;
+  double descendingX = 0;
   double width = 0;
 };
 
+// A NaN position would break the sort's ordering; such an item goes last in its group.
+double descendingXOf(double x) {
+  return std::isnan(x) ? std::numeric_limits<double>::infinity() : -x;
+}
+
 std::vector<Placement> placementsOf(const std::vector<MenuBarItemRecord>& items, ItemIdTable& table,
-                                    const std::vector<std::string>& hiddenKeys) {
+                                    const HiddenKeySet& hiddenKeys) {
   std::vector<Placement> placements;
   placements.reserve(items.size());
   for (const MenuBarItemRecord& record : items) {
-    const MenuBarItemFields& item = record.fields();
-    const bool fixed = isFixedRightSystemItem(item);
-    placements.push_back({.representative = table.add(item.id),
+    const MenuBarItemDigest& item = record.digest();
+    const bool fixed = isFixedRightSystemItem(record);
+    placements.push_back({.representative = table.add(item.id, item.idHash),
                           .fixed = fixed,
-                          .hidden = !fixed && isItemInHiddenKeys(hiddenKeys, item.id, item.bundleId,
-                                                                 item.controlCenterDefaultsKey),
+                          .hidden = !fixed && hiddenKeys.holds(record),
                           .behind = item.isBehindNotchOrOffscreen,
-                          .x = item.x,
+                          .descendingX = descendingXOf(item.x),
                           .width = item.width});
   }
   // The hidden set holds ids, so an item is hidden when any item with its id matches the hidden
@@ -47,55 +53,69 @@ std::vector<Placement> placementsOf(const std::vector<MenuBarItemRecord>& items,
   return placements;
 }
 
-constexpr std::size_t kUnlisted = std::numeric_limits<std::size_t>::max();
+constexpr std::uint32_t kUnlisted = std::numeric_limits<std::uint32_t>::max();
 
-// Each representative's first place in the user's order, or kUnlisted.
-std::vector<std::size_t> userPositions(const ItemIdTable& table, std::size_t itemCount,
-                                       const std::vector<std::string>& orderedKeys) {
-  std::vector<std::size_t> positions(itemCount, kUnlisted);
-  for (std::size_t index = 0; index < orderedKeys.size(); ++index) {
-    auto item = table.find(orderedKeys[index]);
-    if (item && positions[*item] == kUnlisted) positions[*item] = index;
-  }
-  return positions;
-}
-
-// The ordering relation as a pair of numbers, so the sort compares them instead of looking
-// strings up per comparison. The group comes first: behind the notch last; fixed-right first;
-// then listed items by their place in the user's order; then the rest. Within a group, x.
-struct SortKey {
-  std::uint64_t group = 0;
-  double descendingX = 0;
-
-  friend bool operator<(const SortKey& a, const SortKey& b) {
-    return a.group != b.group ? a.group < b.group : a.descendingX < b.descendingX;
-  }
+// Each representative's rank among the listed ones by first place in the user's order, or
+// kUnlisted. Ranks are dense, so they can number the sort's groups directly.
+struct UserRanks {
+  std::vector<std::uint32_t> ranks;
+  std::uint32_t listedCount = 0;
 };
 
-SortKey sortKeyFor(const Placement& item, std::size_t position) {
-  constexpr std::uint64_t kBehind = std::uint64_t{1} << 63;
-  constexpr std::uint64_t kMovable = std::uint64_t{1} << 62;
-  constexpr std::uint64_t kUnlistedMovable = kMovable | std::uint64_t{1} << 61;
-  std::uint64_t group = item.behind ? kBehind : 0;
-  if (!item.fixed) group |= position == kUnlisted ? kUnlistedMovable : kMovable | position;
-  // A NaN position would break the sort's ordering; such an item goes last in its group.
-  double descendingX = std::isnan(item.x) ? std::numeric_limits<double>::infinity() : -item.x;
-  return {group, descendingX};
+UserRanks userRanks(const ItemIdTable& table, std::size_t itemCount,
+                    const std::vector<std::string>& orderedKeys) {
+  // Hashed in a pass of their own: no lookup waits on a hash, and the keys are read in order.
+  std::vector<std::uint64_t> hashes(orderedKeys.size());
+  std::ranges::transform(orderedKeys, hashes.begin(),
+                         [](const std::string& key) { return keyHash(key); });
+  UserRanks user{.ranks = std::vector<std::uint32_t>(itemCount, kUnlisted)};
+  for (std::size_t index = 0; index < orderedKeys.size(); ++index) {
+    const std::uint32_t item = table.find(orderedKeys[index], hashes[index]);
+    if (item != ItemIdTable::kAbsent && user.ranks[item] == kUnlisted) {
+      user.ranks[item] = user.listedCount++;
+    }
+  }
+  return user;
 }
 
-// The items' indices in display order; the records themselves are moved once, afterwards.
-std::vector<std::size_t> displayOrder(const std::vector<Placement>& placements,
-                                      const std::vector<std::size_t>& positions) {
-  std::vector<std::pair<SortKey, std::size_t>> keyed;
-  keyed.reserve(placements.size());
+// The ordering's group of an item: behind the notch last; fixed-right first; then listed
+// items by their rank; then the rest. Groups are numbered densely so the items can be counted
+// into them instead of compared.
+std::uint32_t groupOf(const Placement& item, std::uint32_t rank, std::uint32_t listedCount) {
+  const std::uint32_t unlistedGroup = listedCount + 1;
+  std::uint32_t group = 0;
+  if (!item.fixed) group = rank == kUnlisted ? unlistedGroup : rank + 1;
+  return item.behind ? group + unlistedGroup + 1 : group;
+}
+
+// The items' indices in display order: a stable counting sort into the groups, then a stable
+// sort by x within each group that holds more than one item. With a full user order nearly
+// every group holds one, so the whole costs about one pass.
+std::vector<std::uint32_t> displayOrder(const std::vector<Placement>& placements,
+                                        const UserRanks& user) {
+  const std::size_t groupCount = 2 * (std::size_t{user.listedCount} + 2);
+  std::vector<std::uint32_t> groups(placements.size());
+  // Counted one place on, so that summing them up turns each group's entry into its start.
+  std::vector<std::uint32_t> groupStarts(groupCount + 1, 0);
+  std::vector<std::uint32_t> crowdedGroups;
   for (std::size_t index = 0; index < placements.size(); ++index) {
     const Placement& item = placements[index];
-    keyed.emplace_back(sortKeyFor(item, positions[item.representative]), index);
+    groups[index] = groupOf(item, user.ranks[item.representative], user.listedCount);
+    if (++groupStarts[groups[index] + 1] == 2) crowdedGroups.push_back(groups[index]);
   }
-  std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<std::size_t> order;
-  order.reserve(keyed.size());
-  for (const auto& entry : keyed) order.push_back(entry.second);
+  std::partial_sum(groupStarts.begin(), groupStarts.end(), groupStarts.begin());
+  std::vector<std::uint32_t> order(placements.size());
+  std::vector<std::uint32_t> next(groupStarts.begin(), groupStarts.end() - 1);
+  for (std::size_t index = 0; index < placements.size(); ++index) {
+    order[next[groups[index]]++] = static_cast<std::uint32_t>(index);
+  }
+  auto byX = [&](std::uint32_t a, std::uint32_t b) {
+    return placements[a].descendingX < placements[b].descendingX;
+  };
+  for (std::uint32_t group : crowdedGroups) {
+    std::stable_sort(order.begin() + groupStarts[group], order.begin() + groupStarts[group + 1],
+                     byX);
+  }
   return order;
 }
 
@@ -108,24 +128,24 @@ DisplayLists orderItemsForDisplay(std::vector<MenuBarItemRecord> items,
                                   const std::vector<std::string>& orderedKeys,
                                   const std::vector<std::string>& hiddenKeys) {
   ItemIdTable table(items.size());
-  const auto placements = placementsOf(items, table, hiddenKeys);
-  const auto positions = userPositions(table, items.size(), orderedKeys);
+  const auto placements = placementsOf(items, table, HiddenKeySet(hiddenKeys));
+  const auto user = userRanks(table, items.size(), orderedKeys);
 
   DisplayLists lists;
   lists.items.reserve(items.size());
-  lists.onBarRightToLeftItems.reserve(items.size());
+  lists.onBarRightToLeft.reserve(items.size());
   double savedWidth = 0;
-  for (std::size_t index : displayOrder(placements, positions)) {
+  for (std::uint32_t index : displayOrder(placements, user)) {
     const Placement& place = placements[index];
+    const auto position = static_cast<std::uint32_t>(lists.items.size());
     const MenuBarItemRecord& item = lists.items.emplace_back(std::move(items[index]));
     if (place.hidden) lists.hiddenItemIds.insert(item->id);
     if (place.hidden) lists.hiddenFromBarItems.push_back(item);
     if (place.hidden && !place.behind) savedWidth += std::max(place.width, kMinimumSlotWidth);
-    if (!place.hidden && !place.behind) lists.onBarRightToLeftItems.push_back(item);
+    if (!place.hidden && !place.behind) lists.onBarRightToLeft.push_back(position);
     if (!place.hidden && place.behind) lists.behindNotchItems.push_back(item);
   }
-  lists.onBarLeftToRightItems.assign(lists.onBarRightToLeftItems.rbegin(),
-                                     lists.onBarRightToLeftItems.rend());
+  lists.onBarLeftToRight.assign(lists.onBarRightToLeft.rbegin(), lists.onBarRightToLeft.rend());
   lists.cachedSavedPixels = static_cast<int>(
       std::min(std::trunc(savedWidth), static_cast<double>(std::numeric_limits<int>::max())));
   return lists;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "model/item_list_view.h"
 #include "model/item_record.h"
 
 namespace wrenfold {
@@ -12,11 +14,15 @@ namespace wrenfold {
 struct DisplayLists {
   std::vector<MenuBarItemRecord> items;
   std::unordered_set<std::string> hiddenItemIds;
-  std::vector<MenuBarItemRecord> onBarRightToLeftItems;
-  std::vector<MenuBarItemRecord> onBarLeftToRightItems;
+  // Where the items on the bar stand in `items`, right to left and left to right.
+  std::vector<std::uint32_t> onBarRightToLeft;
+  std::vector<std::uint32_t> onBarLeftToRight;
   std::vector<MenuBarItemRecord> hiddenFromBarItems;
   std::vector<MenuBarItemRecord> behindNotchItems;
   int cachedSavedPixels = 0;
+
+  ItemListView onBarRightToLeftItems() const { return {items, onBarRightToLeft}; }
+  ItemListView onBarLeftToRightItems() const { return {items, onBarLeftToRight}; }
 };
 
 // Sorts the items (behind the notch last, fixed-right first, then the user's order, then live

@@ -11,6 +11,8 @@ namespace wrenfold {
 // The clock, the Control Center item and this program's own item: they stay at the right end
 // and are never reordered or hidden.
 bool isFixedRightSystemItem(const MenuBarItemFields& item);
+// The same test, which rules most items out by the hashes their records carry.
+bool isFixedRightSystemItem(const MenuBarItemRecord& item);
 
 bool isPinned(const std::vector<std::string>& pinnedKeys, const MenuBarItemFields& item);
 

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,22 +15,31 @@ class ItemIdTable {
  public:
   explicit ItemIdTable(std::size_t itemCount);
 
-  // Adds the next item and gives its representative. `id` must outlive the table.
-  std::size_t add(std::string_view id);
-  // The representative of the items whose id is `id`, or none.
-  std::optional<std::size_t> find(std::string_view id) const;
+  // Adds the next item and gives its representative. `id` must outlive the table; `idHash` is
+  // keyHash(id), which records carry ready-made.
+  std::uint32_t add(std::string_view id, std::uint64_t idHash);
+  // The representative of the items whose id is `id`, or kAbsent; `idHash` is keyHash(id). A
+  // plain number rather than an optional: this runs once per key of the user's order, and the
+  // optional went back and forth through memory.
+  std::uint32_t find(std::string_view id, std::uint64_t idHash) const;
+
+  static constexpr std::uint32_t kAbsent = UINT32_MAX;
 
  private:
-  static constexpr std::uint32_t kEmpty = UINT32_MAX;
+  static constexpr std::uint32_t kEmpty = kAbsent;
 
-  // A part of the id's hash settles most probes without comparing the ids themselves.
+  // A part of the id's hash settles most probes without comparing the ids themselves. It is the
+  // part that does not pick the slot, so it also tells apart ids that land in the same one.
+  static std::uint32_t shortHashOf(std::uint64_t hash) {
+    return static_cast<std::uint32_t>(hash >> 32);
+  }
   struct Slot {
     std::uint32_t item = kEmpty;
     std::uint32_t hash = 0;
   };
 
   // The slot holding `id`, or the empty slot where it belongs.
-  std::size_t slotFor(std::string_view id, std::size_t hash) const;
+  std::size_t slotFor(std::string_view id, std::uint64_t hash) const;
 
   std::vector<Slot> slots_;
   std::vector<std::string_view> ids_;

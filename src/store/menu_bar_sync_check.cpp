@@ -13,7 +13,7 @@ constexpr double kPushedAwayMaxX = 250.0;
 }  // namespace
 
 bool isMenuBarOutOfStep(const std::vector<MenuBarItemRecord>& hiddenFromBar,
-                        const std::vector<MenuBarItemRecord>& onBarRightToLeft, double spacerX) {
+                        ItemListView onBarRightToLeft, double spacerX) {
   bool hiddenItemShows = std::ranges::any_of(
       hiddenFromBar, [&](const MenuBarItemRecord& item) { return item->x > spacerX - 4.0; });
   bool visibleItemIsPushedAway =

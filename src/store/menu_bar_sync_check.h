@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/item_list_view.h"
 #include "model/item_record.h"
 
 namespace wrenfold {
@@ -10,6 +11,6 @@ namespace wrenfold {
 // right of the spacer's left edge `spacerX`, or a movable visible item stands left of it, in the
 // zone the long spacer pushes off the screen.
 bool isMenuBarOutOfStep(const std::vector<MenuBarItemRecord>& hiddenFromBar,
-                        const std::vector<MenuBarItemRecord>& onBarRightToLeft, double spacerX);
+                        ItemListView onBarRightToLeft, double spacerX);
 
 }  // namespace wrenfold

@@ -22,7 +22,7 @@ MovableTargetSpec movableTarget(const MenuBarItemRecord& item) {
                            item->axElement, item->width,        item->height};
 }
 
-ArrangementRequest arrangementRequest(const std::vector<MenuBarItemRecord>& onBarRightToLeft,
+ArrangementRequest arrangementRequest(ItemListView onBarRightToLeft,
                                       const std::vector<MenuBarItemRecord>& hiddenFromBar,
                                       const std::vector<MenuBarItemRecord>& items,
                                       bool onlySyncSpacerBoundary) {
@@ -66,7 +66,7 @@ void WrenfoldStore::applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBo
            StoreField::statusMessage);
   }
   ArrangementRequest request =
-      arrangementRequest(onBarRightToLeft_, hiddenFromBar_, items_, onlySyncSpacerBoundary);
+      arrangementRequest(onBarRightToLeftItems(), hiddenFromBar_, items_, onlySyncSpacerBoundary);
   if (spacerStatusItem_) {
     spacerStatusItem_->setVisible(true);
     spacerStatusItem_->setLength(kSpacerRestLength);
@@ -131,7 +131,7 @@ void WrenfoldStore::enforceHiddenItemsOnStartupOrRescan() {
     updateSpacerLengthForHiddenItems(std::nullopt);
     return;
   }
-  if (isMenuBarOutOfStep(hiddenFromBar_, onBarRightToLeft_, spacerWindowX_) &&
+  if (isMenuBarOutOfStep(hiddenFromBar_, onBarRightToLeftItems(), spacerWindowX_) &&
       platform_.accessibility->isProcessTrusted()) {
     applyTargetPresentationToSystemMenuBar(true);
     return;

@@ -42,8 +42,7 @@ std::size_t indexAfterFixedItems(const std::vector<std::string>& orderedKeys,
 }
 
 // Slots count from 1 at the right, past the items that never move.
-std::size_t slotFromRight(const std::vector<MenuBarItemRecord>& onBarRightToLeft,
-                          const std::string& id) {
+std::size_t slotFromRight(ItemListView onBarRightToLeft, const std::string& id) {
   std::size_t slot = 1;
   for (const MenuBarItemRecord& item : onBarRightToLeft) {
     if (isFixedRightSystemItem(item.fields())) continue;
@@ -140,7 +139,7 @@ void WrenfoldStore::swapTwoItems(const MenuBarItemRecord& firstInList,
   if (moved == items_.end()) return;
   assign(statusMessage_,
          "Moved " + displayLabel(*moved) + " -> Slot #" +
-             std::to_string(slotFromRight(onBarRightToLeft_, movedItemId)) + " from right (" +
+             std::to_string(slotFromRight(onBarRightToLeftItems(), movedItemId)) + " from right (" +
              std::to_string(modifiedItemIds_.size()) +
              " modified \u00B7 Click Apply to sync macOS bar)",
          StoreField::statusMessage);
@@ -149,14 +148,15 @@ void WrenfoldStore::swapTwoItems(const MenuBarItemRecord& firstInList,
 void WrenfoldStore::moveItemHorizontally(const MenuBarItemRecord& item, bool moveRight,
                                          bool persistImmediately) {
   if (isFixedRightSystemItem(item)) return;
-  auto found = std::ranges::find(onBarLeftToRight_, item->id,
-                                 [](const MenuBarItemRecord& r) { return r->id; });
-  if (found == onBarLeftToRight_.end()) return;
-  auto index = found - onBarLeftToRight_.begin();
+  const ItemListView leftToRight = onBarLeftToRightItems();
+  auto found =
+      std::ranges::find(leftToRight, item->id, [](const MenuBarItemRecord& r) { return r->id; });
+  if (found == leftToRight.end()) return;
+  auto index = found - leftToRight.begin();
   auto neighbourIndex = moveRight ? index + 1 : index - 1;
-  if (neighbourIndex < 0 || neighbourIndex >= std::ssize(onBarLeftToRight_)) return;
-  // Copied: the swap re-derives the list the neighbour lives in.
-  MenuBarItemRecord neighbour = onBarLeftToRight_[static_cast<std::size_t>(neighbourIndex)];
+  if (neighbourIndex < 0 || neighbourIndex >= std::ssize(leftToRight)) return;
+  // Copied: the swap re-sorts the items the neighbour lives in.
+  MenuBarItemRecord neighbour = leftToRight[static_cast<std::size_t>(neighbourIndex)];
   if (isFixedRightSystemItem(neighbour)) return;
   swapTwoItems(item, neighbour, item->id, persistImmediately);
 }

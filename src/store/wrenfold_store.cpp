@@ -125,8 +125,8 @@ void WrenfoldStore::sortItemsInMemory() {
       orderItemsForDisplay(std::move(items_), config_.orderedKeys, config_.hiddenKeys);
   assign(items_, std::move(lists.items), StoreField::items);
   assign(hiddenItemIds_, std::move(lists.hiddenItemIds), StoreField::hiddenItemIds);
-  assign(onBarRightToLeft_, std::move(lists.onBarRightToLeftItems), StoreField::onBarRightToLeftItems);
-  assign(onBarLeftToRight_, std::move(lists.onBarLeftToRightItems), StoreField::onBarLeftToRightItems);
+  assign(onBarRightToLeft_, std::move(lists.onBarRightToLeft), StoreField::onBarRightToLeftItems);
+  assign(onBarLeftToRight_, std::move(lists.onBarLeftToRight), StoreField::onBarLeftToRightItems);
   assign(hiddenFromBar_, std::move(lists.hiddenFromBarItems), StoreField::hiddenFromBarItems);
   assign(behindNotch_, std::move(lists.behindNotchItems), StoreField::behindNotchItems);
   assign(cachedSavedPixels_, lists.cachedSavedPixels, StoreField::cachedSavedPixels);
@@ -211,7 +211,7 @@ bool WrenfoldStore::isItemInHiddenKeys(const std::string& id, const std::string&
 }
 
 bool WrenfoldStore::isFixedRightSystemItem(const MenuBarItemRecord& item) const {
-  return wrenfold::isFixedRightSystemItem(item.fields());
+  return wrenfold::isFixedRightSystemItem(item);
 }
 
 bool WrenfoldStore::isPinned(const MenuBarItemRecord& item) const {

@@ -13,6 +13,7 @@
 #include "capture/app_icon_cache.h"
 #include "capture/snapshot_cache.h"
 #include "capture/window_identity_cache.h"
+#include "model/item_list_view.h"
 #include "model/item_record.h"
 #include "model/menu_bar_preset.h"
 #include "model/wrenfold_config.h"
@@ -45,8 +46,8 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
 
   // Observable fields.
   const std::vector<MenuBarItemRecord>& items() const { return items_; }
-  const std::vector<MenuBarItemRecord>& onBarLeftToRightItems() const { return onBarLeftToRight_; }
-  const std::vector<MenuBarItemRecord>& onBarRightToLeftItems() const { return onBarRightToLeft_; }
+  ItemListView onBarLeftToRightItems() const { return {items_, onBarLeftToRight_}; }
+  ItemListView onBarRightToLeftItems() const { return {items_, onBarRightToLeft_}; }
   const std::vector<MenuBarItemRecord>& hiddenFromBarItems() const { return hiddenFromBar_; }
   const std::vector<MenuBarItemRecord>& behindNotchItems() const { return behindNotch_; }
   const std::unordered_set<std::string>& hiddenItemIds() const { return hiddenItemIds_; }
@@ -125,7 +126,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   // Display ordering.
   void sortItemsInMemory();
   std::vector<MenuBarItemRecord> currentLeftToRightItems() const;
-  const std::vector<MenuBarItemRecord>& targetLeftToRightItems() const { return onBarLeftToRight_; }
+  ItemListView targetLeftToRightItems() const { return onBarLeftToRightItems(); }
   int savedHorizontalPixels() const { return cachedSavedPixels_; }
   void ensureOrderedKeysPopulated();
   void resetToLiveMenuBarOrder();
@@ -208,8 +209,9 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   Platform platform_;
 
   std::vector<MenuBarItemRecord> items_;
-  std::vector<MenuBarItemRecord> onBarLeftToRight_;
-  std::vector<MenuBarItemRecord> onBarRightToLeft_;
+  // Where the items on the bar stand in items_; re-derived with every sort of items_.
+  std::vector<std::uint32_t> onBarLeftToRight_;
+  std::vector<std::uint32_t> onBarRightToLeft_;
   std::vector<MenuBarItemRecord> hiddenFromBar_;
   std::vector<MenuBarItemRecord> behindNotch_;
   std::unordered_set<std::string> hiddenItemIds_;

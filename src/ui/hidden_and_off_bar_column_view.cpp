@@ -21,7 +21,7 @@ constexpr char kLoginItemsPane[] =
     "x-apple.systempreferences:com.apple.LoginItems-Settings.extension";
 constexpr int kTitleSymbolSize = 15;
 
-bool holdsUserSwitcher(const std::vector<MenuBarItemRecord>& items) {
+bool holdsUserSwitcher(ItemListView items) {
   return std::ranges::any_of(items, [](const MenuBarItemRecord& item) {
     return item->controlCenterDefaultsKey == "UserSwitcher";
   });

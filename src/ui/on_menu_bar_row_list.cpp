@@ -16,7 +16,7 @@ namespace {
 // A press that moves no further than this is a click on the row, not the start of a drag.
 constexpr double kClickSlop = 3.0;
 
-std::optional<int> indexOf(const std::vector<MenuBarItemRecord>& items, const std::string& id) {
+std::optional<int> indexOf(ItemListView items, const std::string& id) {
   auto found = std::ranges::find(items, id, [](const MenuBarItemRecord& r) { return r->id; });
   if (found == items.end()) return std::nullopt;
   return static_cast<int>(found - items.begin());
@@ -118,10 +118,10 @@ void OnMenuBarRowList::mouseReleaseEvent(QMouseEvent* event) {
 
 void OnMenuBarRowList::rowDragChanged(double translationY) {
   if (!columnSearchText_.empty() || !pressedItemId_) return;
-  const std::vector<MenuBarItemRecord>& items = store_->onBarRightToLeftItems();
+  const ItemListView items = store_->onBarRightToLeftItems();
   const std::optional<int> current = indexOf(items, *pressedItemId_);
   if (!current) return;
-  // A copy: every swap re-derives the list it came from.
+  // A copy: every swap re-sorts the items it came from.
   const MenuBarItemRecord item = items[static_cast<std::size_t>(*current)];
   if (store_->isFixedRightSystemItem(item)) return;
   if (!columnDraggedItemId_) {

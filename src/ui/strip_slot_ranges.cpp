@@ -28,8 +28,7 @@ double naturalSlotWidth(const MenuBarItemFields& item) {
   return std::clamp(item.width, 26.0, 168.0);
 }
 
-std::vector<StripSlotRange> computeSlotRanges(const std::vector<MenuBarItemRecord>& items,
-                                              double availableW) {
+std::vector<StripSlotRange> computeSlotRanges(ItemListView items, double availableW) {
   std::vector<double> natural;
   natural.reserve(items.size());
   double total = 0;

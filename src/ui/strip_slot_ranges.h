@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/item_list_view.h"
 #include "model/item_record.h"
 
 namespace wrenfold {
@@ -32,7 +33,6 @@ double naturalSlotWidth(const MenuBarItemFields& item);
 
 // Lays the items out left to right, scaled to share `availableW` (never enlarged past 1.12)
 // and right-aligned, so free room stays at the left as on the real menu bar.
-std::vector<StripSlotRange> computeSlotRanges(const std::vector<MenuBarItemRecord>& items,
-                                              double availableW);
+std::vector<StripSlotRange> computeSlotRanges(ItemListView items, double availableW);
 
 }  // namespace wrenfold

@@ -38,9 +38,10 @@ std::optional<MenuBarItemRecord> inspectedItem(const WrenfoldStore& store) {
 std::vector<MenuBarItemRecord> filteredOnBarItems(const WrenfoldStore& store,
                                                   const std::string& searchText) {
   const QString needle = QString::fromStdString(searchText).trimmed().toLower();
-  if (needle.isEmpty()) return store.onBarRightToLeftItems();
+  const ItemListView onBar = store.onBarRightToLeftItems();
+  if (needle.isEmpty()) return {onBar.begin(), onBar.end()};
   std::vector<MenuBarItemRecord> matching;
-  for (const MenuBarItemRecord& item : store.onBarRightToLeftItems()) {
+  for (const MenuBarItemRecord& item : onBar) {
     if (containsLowercased(displayLabel(item), needle) ||
         containsLowercased(item->bundleId, needle)) {
       matching.push_back(item);

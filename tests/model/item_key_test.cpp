@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/hidden_key_set.h"
+
 namespace wrenfold {
 namespace {
 
@@ -81,39 +83,115 @@ struct HiddenCase {
   bool expected;
 };
 
+MenuBarItemRecord recordOf(const HiddenCase& c) {
+  MenuBarItemFields fields;
+  fields.id = c.id;
+  fields.bundleId = c.bundleId;
+  fields.controlCenterDefaultsKey = c.ccKey;
+  return MenuBarItemRecord(std::move(fields));
+}
+
+// The hidden key set screens items by hash before comparing text, so it must reach the same
+// answer by every form a key can name an item in.
 TEST(IsItemInHiddenKeys, HonoursKeysBundlesModulesAndNumberedSiblings) {
   const std::vector<HiddenCase> cases = {
       {"empty list", {}, "com.example.app::item-0", "com.example.app", {}, false},
-      {"exact key", {"com.ilsen.displays::main"}, "com.ilsen.displays::main",
-       "com.ilsen.displays", {}, true},
-      {"bare bundle", {"com.raycast.macos"}, "com.raycast.macos::item-4", "com.raycast.macos", {},
+      {"exact key",
+       {"com.ilsen.displays::main"},
+       "com.ilsen.displays::main",
+       "com.ilsen.displays",
+       {},
        true},
-      {"bundle compared exactly", {"com.Example.App"}, "com.example.app::main", "com.example.app",
-       {}, false},
-      {"prefixed module key", {"com.apple.controlcenter::WiFi"}, "com.apple.controlcenter::WiFi",
-       "com.apple.controlcenter", "WiFi", true},
-      {"bare module key", {"Battery"}, "com.apple.controlcenter::Battery",
-       "com.apple.controlcenter", "Battery", true},
-      {"bare module key needs a module", {"Battery"}, "com.example.battery::item-0",
-       "com.example.battery", {}, false},
-      {"numbered sibling", {"com.example.app::item-3"}, "com.example.app::item-0",
-       "com.example.app", {}, true},
-      {"sibling rule needs the numbered form", {"com.example.app::main"},
-       "com.example.app::item-0", "com.example.app", {}, false},
-      {"longer bundle is not a sibling", {"com.example.application::item-0"},
-       "com.example.app::item-0", "com.example.app", {}, false},
-      {"raycast numbered items stand alone", {"com.raycast.macos::item-2"},
-       "com.raycast.macos::item-0", "com.raycast.macos", {}, false},
-      {"raycast exact numbered key", {"com.raycast.macos::item-2"}, "com.raycast.macos::item-2",
-       "com.raycast.macos", {}, true},
-      {"hammerspoon items stand alone", {"org.hammerspoon.Hammerspoon::item-1"},
-       "org.hammerspoon.Hammerspoon::icon", "org.hammerspoon.Hammerspoon", {}, false},
-      {"control center items stand alone", {"com.apple.controlcenter::item-0"},
-       "com.apple.controlcenter::Sound", "com.apple.controlcenter", "Sound", false},
+      {"bare bundle",
+       {"com.raycast.macos"},
+       "com.raycast.macos::item-4",
+       "com.raycast.macos",
+       {},
+       true},
+      {"bundle compared exactly",
+       {"com.Example.App"},
+       "com.example.app::main",
+       "com.example.app",
+       {},
+       false},
+      {"prefixed module key",
+       {"com.apple.controlcenter::WiFi"},
+       "com.apple.controlcenter::WiFi",
+       "com.apple.controlcenter",
+       "WiFi",
+       true},
+      {"bare module key",
+       {"Battery"},
+       "com.apple.controlcenter::Battery",
+       "com.apple.controlcenter",
+       "Battery",
+       true},
+      {"bare module key needs a module",
+       {"Battery"},
+       "com.example.battery::item-0",
+       "com.example.battery",
+       {},
+       false},
+      {"numbered sibling",
+       {"com.example.app::item-3"},
+       "com.example.app::item-0",
+       "com.example.app",
+       {},
+       true},
+      {"sibling rule needs the numbered form",
+       {"com.example.app::main"},
+       "com.example.app::item-0",
+       "com.example.app",
+       {},
+       false},
+      {"longer bundle is not a sibling",
+       {"com.example.application::item-0"},
+       "com.example.app::item-0",
+       "com.example.app",
+       {},
+       false},
+      {"raycast numbered items stand alone",
+       {"com.raycast.macos::item-2"},
+       "com.raycast.macos::item-0",
+       "com.raycast.macos",
+       {},
+       false},
+      {"raycast exact numbered key",
+       {"com.raycast.macos::item-2"},
+       "com.raycast.macos::item-2",
+       "com.raycast.macos",
+       {},
+       true},
+      {"hammerspoon items stand alone",
+       {"org.hammerspoon.Hammerspoon::item-1"},
+       "org.hammerspoon.Hammerspoon::icon",
+       "org.hammerspoon.Hammerspoon",
+       {},
+       false},
+      {"control center items stand alone",
+       {"com.apple.controlcenter::item-0"},
+       "com.apple.controlcenter::Sound",
+       "com.apple.controlcenter",
+       "Sound",
+       false},
+      {"bundle holding the numbered infix",
+       {"com.odd::item-x::item-0"},
+       "com.odd::item-x::main",
+       "com.odd::item-x",
+       {},
+       true},
+      {"sibling without a bundle", {"::item-3"}, "::item-0", "", {}, true},
+      {"one of several keys",
+       {"Clock", "com.other::main", "com.example.app::item-9"},
+       "com.example.app::item-0",
+       "com.example.app",
+       {},
+       true},
   };
   for (const HiddenCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(isItemInHiddenKeys(c.hiddenKeys, c.id, c.bundleId, c.ccKey), c.expected);
+    EXPECT_EQ(HiddenKeySet(c.hiddenKeys).holds(recordOf(c)), c.expected);
   }
 }
 

@@ -15,7 +15,7 @@ using ::testing::UnorderedElementsAre;
 using testing::makeItem;
 using testing::makeModule;
 
-std::vector<std::string> idsOf(const std::vector<MenuBarItemRecord>& items) {
+std::vector<std::string> idsOf(ItemListView items) {
   std::vector<std::string> ids;
   for (const auto& item : items) ids.push_back(item->id);
   return ids;
@@ -35,9 +35,9 @@ TEST(DisplayOrdering, WithoutUserOrderFixedItemsLeadThenLiveXAndBehindTheNotchLa
   EXPECT_THAT(idsOf(lists.items),
               ElementsAre(kClock->id, kControlCenter->id, kOwnItem->id, kWifi->id, kAlpha->id,
                           kBeta->id, kBehind->id));
-  EXPECT_THAT(idsOf(lists.onBarLeftToRightItems),
-              ElementsAre(kBeta->id, kAlpha->id, kWifi->id, kOwnItem->id, kControlCenter->id,
-                          kClock->id));
+  EXPECT_THAT(
+      idsOf(lists.onBarLeftToRightItems()),
+      ElementsAre(kBeta->id, kAlpha->id, kWifi->id, kOwnItem->id, kControlCenter->id, kClock->id));
   EXPECT_THAT(idsOf(lists.behindNotchItems), ElementsAre(kBehind->id));
 }
 
@@ -78,7 +78,8 @@ TEST(DisplayOrdering, HiddenKeysSplitTheListsButNeverHideFixedItems) {
 
   EXPECT_THAT(lists.hiddenItemIds, UnorderedElementsAre(narrow->id, wide->id, hiddenBehind->id));
   EXPECT_THAT(idsOf(lists.hiddenFromBarItems), ElementsAre(narrow->id, wide->id, hiddenBehind->id));
-  EXPECT_THAT(idsOf(lists.onBarRightToLeftItems), ElementsAre(kClock->id, kOwnItem->id, kAlpha->id));
+  EXPECT_THAT(idsOf(lists.onBarRightToLeftItems()),
+              ElementsAre(kClock->id, kOwnItem->id, kAlpha->id));
   EXPECT_THAT(lists.behindNotchItems, IsEmpty());
   // 20 counts as a whole 28-point slot; the hidden item behind the notch frees nothing.
   EXPECT_EQ(lists.cachedSavedPixels, 68);
@@ -96,7 +97,7 @@ TEST(DisplayOrdering, ItemsSharingAnIdAreHiddenAndPlacedTogether) {
   auto hidden = orderItemsForDisplay({kAlpha, first, second}, {}, {"com.b"});
   EXPECT_THAT(hidden.hiddenItemIds, UnorderedElementsAre(first->id));
   EXPECT_THAT(hidden.hiddenFromBarItems, ElementsAre(first, second));
-  EXPECT_THAT(idsOf(hidden.onBarRightToLeftItems), ElementsAre(kAlpha->id));
+  EXPECT_THAT(idsOf(hidden.onBarRightToLeftItems()), ElementsAre(kAlpha->id));
 }
 
 TEST(DisplayOrdering, SavedPixelsTruncateTowardZero) {

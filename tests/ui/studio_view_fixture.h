@@ -48,7 +48,7 @@ class StudioViewFixture : public StudioFixture {
   }
   static std::string shown(const QLabel* label) { return label->text().toStdString(); }
 
-  static std::vector<std::string> idsOf(const std::vector<MenuBarItemRecord>& items) {
+  static std::vector<std::string> idsOf(ItemListView items) {
     std::vector<std::string> ids;
     for (const MenuBarItemRecord& item : items) ids.push_back(item->id);
     return ids;
