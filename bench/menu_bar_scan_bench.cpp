@@ -91,9 +91,11 @@ void platformCallsOfOneScan(benchmark::State& state) {
   std::vector<std::int32_t> askedPids;
   std::vector<std::int32_t> withoutIcon;
   AppIconCache iconCache(platform.workspace, platform.files);
-  for (const RunningApplication& app : applicationsToAsk(platform.workspace->runningApplications())) {
-    askedPids.push_back(app.processIdentifier);
-    if (!iconCache.fastAppIcon(app.processIdentifier)) withoutIcon.push_back(app.processIdentifier);
+  const std::vector<RunningApplication> running = platform.workspace->runningApplications();
+  for (const RunningApplication* app : applicationsToAsk(running)) {
+    askedPids.push_back(app->processIdentifier);
+    if (!iconCache.fastAppIcon(app->processIdentifier))
+      withoutIcon.push_back(app->processIdentifier);
   }
   std::vector<std::uint32_t> alwaysCaptured;
   for (const WindowInfo& info : platform.windowList->copyWindowInfo().value_or(std::vector<WindowInfo>{})) {

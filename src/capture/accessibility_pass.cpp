@@ -15,15 +15,34 @@ namespace {
 // One unresponsive application may stall each call this long, and no longer.
 constexpr double kMessagingTimeout = 0.03;
 
+// What every child of one application shares, worked out once for all of them. The texts are
+// those of the running application the pass was given.
 struct AppUnderScan {
+  explicit AppUnderScan(const RunningApplication& app)
+      : pid(app.processIdentifier),
+        bundleId(*app.bundleIdentifier),
+        appName(app.localizedName ? *app.localizedName : *app.bundleIdentifier),
+        clues(appName, bundleId),
+        sibling(isSiblingStudioApp(bundleId, appName)),
+        own(bundleId == kWrenfoldBundleId),
+        controlCenter(bundleId == kControlCenterBundleId) {}
+
   std::int32_t pid = 0;
-  std::string bundleId;
-  std::string appName;
+  std::string_view bundleId;
+  std::string_view appName;
+  ApplicationClues clues;
+  bool sibling = false;
+  bool own = false;
+  bool controlCenter = false;
 };
 
-std::string stringOrEmpty(const AccessibilityValue& value) {
-  const std::string* text = std::get_if<std::string>(&value);
-  return text ? *text : std::string();
+std::string stringOrEmpty(AccessibilityValue&& value) {
+  std::string* text = std::get_if<std::string>(&value);
+  return text ? std::move(*text) : std::string();
+}
+
+std::optional<std::string_view> viewOf(const std::optional<std::string>& text) {
+  return text ? std::optional<std::string_view>(*text) : std::nullopt;
 }
 
 std::optional<std::vector<AccessibilityElement>> statusItemElements(Accessibility& ax,
@@ -41,14 +60,14 @@ std::optional<std::vector<AccessibilityElement>> statusItemElements(Accessibilit
 }
 
 std::string displayedAppName(const AppUnderScan& app, const Layer25Win* window) {
-  if (app.bundleId != "com.raycast.macos" || !window) return app.appName;
+  if (app.bundleId != "com.raycast.macos" || !window) return std::string(app.appName);
   if (window->name.find("obsidian") != std::string::npos) return "Obsidian (Raycast)";
   if (window->name.find("menu-bar") != std::string::npos) return "Raycast Extension";
-  return app.appName;
+  return std::string(app.appName);
 }
 
 bool isDuplicate(const std::vector<MenuBarItemRecord>& kept, const MenuBarItemFields& candidate) {
-  const bool candidateIsMidi = asciiLowercased(candidate.appName).find("midi") != std::string::npos;
+  const bool candidateIsMidi = containsIgnoringAsciiCase(candidate.appName, "midi");
   return std::ranges::any_of(kept, [&](const MenuBarItemRecord& record) {
     if (record->id == candidate.id) return true;
     if (record->bundleId == candidate.bundleId && std::abs(record->x - candidate.x) < 14.0 &&
@@ -59,8 +78,20 @@ bool isDuplicate(const std::vector<MenuBarItemRecord>& kept, const MenuBarItemFi
         record->controlCenterDefaultsKey == candidate.controlCenterDefaultsKey) {
       return true;
     }
-    return candidateIsMidi && asciiLowercased(record->appName).find("midi") != std::string::npos;
+    return candidateIsMidi && containsIgnoringAsciiCase(record->appName, "midi");
   });
+}
+
+// Assigned member by member: the identity is usually the one the last scan wrote, and assigning
+// a text over an equal one reuses its storage.
+void rememberIdentity(CachedWindowIdentity& identity, const MenuBarItemFields& fields) {
+  identity.id = fields.id;
+  identity.pid = fields.pid;
+  identity.bundleId = fields.bundleId;
+  identity.appName = fields.appName;
+  identity.itemTitle = fields.itemTitle;
+  identity.itemDescription = fields.itemDescription;
+  identity.ccKey = fields.controlCenterDefaultsKey;
 }
 
 class ChildReader {
@@ -81,6 +112,8 @@ class ChildReader {
   std::vector<MenuBarItemRecord>& records_;
 };
 
+// Every item of every scan passes through here: texts are moved rather than copied where the
+// record is their last user, and an unchanged identity is written over in place.
 void ChildReader::read(const AppUnderScan& app, AccessibilityElement child, long long idx) {
   Accessibility& ax = *context_.platform.accessibility;
   ax.setMessagingTimeout(child, kMessagingTimeout);
@@ -92,55 +125,49 @@ void ChildReader::read(const AppUnderScan& app, AccessibilityElement child, long
   const Size childSize = size ? *size : Size{28.0, 24.0};
   if (childSize.width <= 1.0 && childPosition.x <= 0.0) return;
 
-  const std::string title = stringOrEmpty(ax.copyAttributeValue(child, "AXTitle"));
-  const std::string desc = stringOrEmpty(ax.copyAttributeValue(child, "AXDescription"));
-  const bool sibling = isSiblingStudioApp(app.bundleId, app.appName);
-  const InferredSymbol inferred = inferSymbolAndShortText(app.appName, app.bundleId, title, desc,
-                                                          childSize.width, clockText_);
+  MenuBarItemFields fields;
+  fields.itemTitle = stringOrEmpty(ax.copyAttributeValue(child, "AXTitle"));
+  fields.itemDescription = stringOrEmpty(ax.copyAttributeValue(child, "AXDescription"));
+  const std::string& title = fields.itemTitle;
+  const std::string& desc = fields.itemDescription;
+  InferredSymbol inferred =
+      inferSymbolAndShortText(app.clues, title, desc, childSize.width, clockText_);
 
   WindowMatch match = matchWindowForChild(
-      {app.bundleId, title, inferred.ccKey, childPosition.x, childSize.width}, windows_, claimed_,
-      context_.windowIdentityMap);
+      {app.bundleId, title, viewOf(inferred.ccKey), childPosition.x, childSize.width}, windows_,
+      claimed_, context_.windowIdentityMap);
   if (match.skipChild) return;
   const Layer25Win* window = match.windowIndex ? &windows_[*match.windowIndex] : nullptr;
   if (childPosition.x <= 0.0 && !window) return;
   if (window) claimed_.insert(window->wid);
 
-  const bool ownApp = app.bundleId == kWrenfoldBundleId;
-  MenuBarItemFields fields;
   fields.x = childPosition.x;
-  if (window && ((ownApp && childPosition.x < 400.0) || childPosition.x == -1.0)) {
+  if (window && ((app.own && childPosition.x < 400.0) || childPosition.x == -1.0)) {
     fields.x = window->x;
   }
   fields.y = childPosition.y;
-  const std::string winName = window ? window->name : std::string();
+  const std::string_view winName = window ? std::string_view(window->name) : std::string_view();
   fields.id = canonicalMenuBarItemKey(app.bundleId, app.appName, title, desc, inferred.ccKey,
                                       winName, childSize.width, idx);
   fields.appName = displayedAppName(app, window);
   const bool hidden = isItemInHiddenKeys(context_.hiddenKeys, fields.id, app.bundleId, inferred.ccKey);
   fields.isBehindNotchOrOffscreen =
-      !ownApp && !hidden && (fields.x < 370.0 || fields.y < 0.0 || fields.y > 40.0);
-  const bool isControlCenter = app.bundleId == kControlCenterBundleId;
-  if (isControlCenter && fields.x < 400.0 && !hidden) return;
+      !app.own && !hidden && (fields.x < 370.0 || fields.y < 0.0 || fields.y > 40.0);
+  if (app.controlCenter && fields.x < 400.0 && !hidden) return;
 
   fields.pid = app.pid;
   fields.windowID = window ? window->wid : 0;
   fields.bundleId = app.bundleId;
-  fields.itemTitle = title;
-  fields.itemDescription = desc;
-  fields.controlCenterDefaultsKey = inferred.ccKey;
+  fields.controlCenterDefaultsKey = std::move(inferred.ccKey);
   if (isDuplicate(records_, fields)) return;
 
-  if (window) {
-    context_.windowIdentityMap[window->wid] = CachedWindowIdentity{
-        fields.id, app.pid, app.bundleId, fields.appName, title, desc, inferred.ccKey};
-  }
+  if (window) rememberIdentity(context_.windowIdentityMap[window->wid], fields);
   fields.width = std::max(childSize.width, 24.0);
   fields.height = std::max(childSize.height, 24.0);
-  fields.isOwnAppDefault = sibling;
-  fields.isSystemControlCenter = isControlCenter;
-  fields.fallbackSymbol = inferred.symbol;
-  fields.shortBadgeText = inferred.shortText;
+  fields.isOwnAppDefault = app.sibling;
+  fields.isSystemControlCenter = app.controlCenter;
+  fields.fallbackSymbol = std::move(inferred.symbol);
+  fields.shortBadgeText = std::move(inferred.shortText);
   fields.liveSnapshot = window ? window->snapshot : nullptr;
   fields.axElement = child;
   records_.emplace_back(std::move(fields));
@@ -148,17 +175,22 @@ void ChildReader::read(const AppUnderScan& app, AccessibilityElement child, long
 
 }  // namespace
 
-std::vector<RunningApplication> applicationsToAsk(std::vector<RunningApplication> running) {
-  std::erase_if(running, [](const RunningApplication& app) {
-    if (!app.bundleIdentifier) return true;
+std::vector<const RunningApplication*> applicationsToAsk(
+    const std::vector<RunningApplication>& running) {
+  std::vector<const RunningApplication*> asked;
+  for (const RunningApplication& app : running) {
+    if (!app.bundleIdentifier) continue;
     const std::string& bundleId = *app.bundleIdentifier;
-    return bundleId.starts_with("com.apple.") && bundleId != kControlCenterBundleId &&
-           bundleId != "com.apple.Spotlight" && bundleId != "com.apple.TextInputMenuAgent";
+    if (bundleId.starts_with("com.apple.") && bundleId != kControlCenterBundleId &&
+        bundleId != "com.apple.Spotlight" && bundleId != "com.apple.TextInputMenuAgent") {
+      continue;
+    }
+    asked.push_back(&app);
+  }
+  std::ranges::stable_partition(asked, [](const RunningApplication* app) {
+    return *app->bundleIdentifier != kControlCenterBundleId;
   });
-  std::ranges::stable_partition(running, [](const RunningApplication& app) {
-    return *app.bundleIdentifier != kControlCenterBundleId;
-  });
-  return running;
+  return asked;
 }
 
 void collectAccessibilityRecords(ScanContext& context,
@@ -169,12 +201,11 @@ void collectAccessibilityRecords(ScanContext& context,
                                  std::vector<MenuBarItemRecord>& records) {
   ChildReader reader(context, windows, clockText, claimed, records);
   const Platform& platform = context.platform;
-  for (const RunningApplication& asked : applicationsToAsk(running)) {
-    AppUnderScan app{asked.processIdentifier, *asked.bundleIdentifier,
-                     asked.localizedName.value_or(*asked.bundleIdentifier)};
-    context.iconCache.fastAppIcon(app.pid);
-    auto children = statusItemElements(*platform.accessibility, app.pid);
-    if (!children) continue;
+  for (const RunningApplication* asked : applicationsToAsk(running)) {
+    context.iconCache.fastAppIcon(asked->processIdentifier);
+    auto children = statusItemElements(*platform.accessibility, asked->processIdentifier);
+    if (!children || children->empty()) continue;
+    const AppUnderScan app(*asked);
     for (std::size_t idx = 0; idx < children->size(); ++idx) {
       reader.read(app, (*children)[idx], static_cast<long long>(idx));
     }

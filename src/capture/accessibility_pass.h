@@ -9,8 +9,10 @@
 
 namespace wrenfold {
 
-// The applications whose Accessibility extras are read, Control Center last.
-std::vector<RunningApplication> applicationsToAsk(std::vector<RunningApplication> running);
+// The applications whose Accessibility extras are read, Control Center last; they point into
+// `running`.
+std::vector<const RunningApplication*> applicationsToAsk(
+    const std::vector<RunningApplication>& running);
 
 // Turns the status-item elements of the running applications worth asking into records, pairing
 // each with its window and claiming that window; records the pairing in the identity map.

@@ -128,83 +128,118 @@ void keyPixel(std::uint8_t* pixel, const Background& background) {
   pixel[3] = static_cast<std::uint8_t>(newAlpha);
 }
 
+constexpr std::uint32_t kTransparentBlack = 0;
+
 // A capture holds few distinct colours, the menu bar's and the anti-aliased shades of a glyph's
 // ink, so the keyed result is remembered per colour: a colour seen before costs one lookup.
 class KeyedColours {
  public:
-  explicit KeyedColours(const Background& background) : background_(background) {}
+  // Every slot starts out holding transparent black, which is right for the slot that colour
+  // falls in (the first: its hash is 0) and never looked for in any other, so no slot needs a
+  // mark of being filled.
+  explicit KeyedColours(const Background& background) : background_(background) {
+    entries_.fill({kTransparentBlack, keyedFresh(kTransparentBlack)});
+  }
 
   std::uint32_t keyed(std::uint32_t pixel) {
-    Entry& entry = entries_[(pixel * 0x9E3779B1u) >> (32 - kSlotBits)];
-    if (!entry.filled || entry.pixel != pixel) {
-      std::uint32_t result = pixel;
-      keyPixel(reinterpret_cast<std::uint8_t*>(&result), background_);
-      entry = {pixel, result, true};
-    }
+    Entry& entry = entries_[slotOf(pixel)];
+    if (entry.pixel != pixel) entry = {pixel, keyedFresh(pixel)};
     return entry.result;
   }
 
  private:
   static constexpr int kSlotBits = 8;
   struct Entry {
-    std::uint32_t pixel = 0;
-    std::uint32_t result = 0;
-    bool filled = false;
+    std::uint32_t pixel;
+    std::uint32_t result;
   };
+
+  static std::size_t slotOf(std::uint32_t pixel) {
+    return (pixel * 0x9E3779B1u) >> (32 - kSlotBits);
+  }
+
+  std::uint32_t keyedFresh(std::uint32_t pixel) const {
+    keyPixel(reinterpret_cast<std::uint8_t*>(&pixel), background_);
+    return pixel;
+  }
+
   Background background_;
-  std::array<Entry, std::size_t{1} << kSlotBits> entries_{};
+  std::array<Entry, std::size_t{1} << kSlotBits> entries_;
 };
 
 // Two copies of a pixel side by side, for comparing and writing two pixels at once.
 std::uint64_t doubled(std::uint32_t pixel) { return std::uint64_t{pixel} * 0x1'0000'0001ULL; }
 
-// Most of a capture is runs of one colour: a pixel like its left neighbour keys like it, and
-// four of them in a row are compared and written together.
+// Most of a capture is runs of one colour: a pixel like its left neighbour keys like it, so
+// pixels go four at a time, and four that continue the run are compared and written together.
+// Four that do not are each looked up, without a branch between them for the processor to
+// mispredict at every edge of a glyph.
 void keyPixels(const std::uint8_t* from, const std::uint8_t* const end, std::uint8_t* to,
                KeyedColours& colours) {
   constexpr std::ptrdiff_t kFourPixels = 16;
-  std::uint32_t runPixel = 0;
-  std::uint32_t runKeyed = colours.keyed(runPixel);
-  std::uint64_t runPair = doubled(runPixel);
-  std::uint64_t keyedPair = doubled(runKeyed);
-  while (from != end) {
-    if (end - from >= kFourPixels) {
-      std::uint64_t pairs[2];
-      std::memcpy(pairs, from, sizeof pairs);
-      if (pairs[0] == runPair && pairs[1] == runPair) {
-        const std::uint64_t keyedPairs[2] = {keyedPair, keyedPair};
-        std::memcpy(to, keyedPairs, sizeof keyedPairs);
-        from += kFourPixels;
-        to += kFourPixels;
-        continue;
-      }
+  std::uint64_t runPair = doubled(kTransparentBlack);
+  std::uint64_t keyedPair = doubled(colours.keyed(kTransparentBlack));
+  for (; end - from >= kFourPixels; from += kFourPixels, to += kFourPixels) {
+    std::uint64_t pairs[2];
+    std::memcpy(pairs, from, sizeof pairs);
+    std::uint64_t keyedPairs[2] = {keyedPair, keyedPair};
+    if (pairs[0] != runPair || pairs[1] != runPair) {
+      std::uint32_t pixels[4];
+      std::memcpy(pixels, pairs, sizeof pixels);
+      std::uint32_t keyed[4];
+      for (int i = 0; i < 4; ++i) keyed[i] = colours.keyed(pixels[i]);
+      std::memcpy(keyedPairs, keyed, sizeof keyed);
+      runPair = doubled(pixels[3]);
+      keyedPair = doubled(keyed[3]);
     }
+    std::memcpy(to, keyedPairs, sizeof keyedPairs);
+  }
+  for (; from != end; from += 4, to += 4) {
     std::uint32_t pixel;
     std::memcpy(&pixel, from, 4);
-    if (pixel != runPixel) {
-      runPixel = pixel;
-      runKeyed = colours.keyed(pixel);
-      runPair = doubled(runPixel);
-      keyedPair = doubled(runKeyed);
-    }
-    std::memcpy(to, &runKeyed, 4);
-    from += 4;
-    to += 4;
+    const std::uint32_t keyed = colours.keyed(pixel);
+    std::memcpy(to, &keyed, 4);
   }
+}
+
+// Rows repeat even more than pixels do: a glyph's strokes are drawn a point, two pixel rows,
+// high, and the rows above and below the glyphs are the bar alone. A row like the last row keyed
+// pixel by pixel keys like it, so its keyed pixels are the row above's. That fresh row's own
+// pixels are kept aside, since `to` may be the capture's own buffer.
+void keyRows(const Image& capture, std::uint8_t* to, KeyedColours& colours) {
+  const std::size_t rowBytes = static_cast<std::size_t>(capture.pixelWidth) * 4;
+  std::vector<std::uint8_t> lastFreshRow(rowBytes);
+  const std::uint8_t* from = capture.rgba.data();
+  for (int y = 0; y < capture.pixelHeight; ++y, from += rowBytes, to += rowBytes) {
+    if (y > 0 && std::memcmp(from, lastFreshRow.data(), rowBytes) == 0) {
+      std::memcpy(to, to - rowBytes, rowBytes);
+      continue;
+    }
+    std::memcpy(lastFreshRow.data(), from, rowBytes);
+    keyPixels(lastFreshRow.data(), lastFreshRow.data() + rowBytes, to, colours);
+  }
+}
+
+bool isKeyable(const Image& capture) {
+  return capture.pixelWidth > 2 && capture.pixelHeight > 2 && hasWholePixels(capture);
+}
+
+// Writes the keyed pixels of `capture` into `keyed`, which may be the capture itself, and gives
+// the picture its size in points: a capture is taken at the display's 2x backing scale.
+void keyInto(const Image& capture, Image& keyed) {
+  KeyedColours colours(estimateBackground(capture));
+  keyRows(capture, keyed.rgba.data(), colours);
+  keyed.pointWidth = capture.pixelWidth / 2.0;
+  keyed.pointHeight = capture.pixelHeight / 2.0;
 }
 
 }  // namespace
 
 std::optional<Image> makeTransparentMenuBarSnapshot(const Image& capture) {
-  if (capture.pixelWidth <= 2 || capture.pixelHeight <= 2 || !hasWholePixels(capture)) {
-    return std::nullopt;
-  }
-  // A capture is taken at the display's 2x backing scale.
-  Image keyed{capture.pixelWidth, capture.pixelHeight, capture.pixelWidth / 2.0,
-              capture.pixelHeight / 2.0, std::vector<std::uint8_t>(capture.rgba.size())};
-  KeyedColours colours(estimateBackground(capture));
-  keyPixels(capture.rgba.data(), capture.rgba.data() + capture.rgba.size(), keyed.rgba.data(),
-            colours);
+  if (!isKeyable(capture)) return std::nullopt;
+  Image keyed{capture.pixelWidth, capture.pixelHeight, 0, 0,
+              std::vector<std::uint8_t>(capture.rgba.size())};
+  keyInto(capture, keyed);
   return keyed;
 }
 
@@ -212,10 +247,12 @@ std::optional<Image> captureLiveMenuBarWindowImage(WindowImages& images,
                                                    std::uint32_t windowNumber) {
   if (windowNumber == 0 || !images.isCaptureAvailable()) return std::nullopt;
   std::optional<Image> capture = images.createWindowImage(windowNumber);
-  if (!capture) return std::nullopt;
   // Keying refuses only captures under 3 pixels or with a broken buffer, which are no picture
   // at all, so an un-keyed capture is never the better answer.
-  return makeTransparentMenuBarSnapshot(*capture);
+  if (!capture || !isKeyable(*capture)) return std::nullopt;
+  // The capture is ours alone, so it is keyed where it lies rather than into a second buffer.
+  keyInto(*capture, *capture);
+  return capture;
 }
 
 }  // namespace wrenfold

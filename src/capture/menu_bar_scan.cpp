@@ -49,7 +49,7 @@ ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots) {
   // Identities of gone windows would pile up with every relaunch and Control Center restart of a
   // program that runs for weeks, and be written out with every scan. Only once the passes are
   // done, and never on an unreadable list, which says nothing about which windows are gone.
-  if (windowList) forgetUnlistedWindows(*windowList, context.windowIdentityMap);
+  if (windowList) forgetUnlistedWindows(windowPass.listedWindowNumbers, context.windowIdentityMap);
   context.iconCache.forgetExitedProcesses(running);
   return outcome;
 }

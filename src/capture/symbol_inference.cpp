@@ -1,5 +1,6 @@
 #include "capture/symbol_inference.h"
 
+#include <algorithm>
 #include <array>
 
 #include "capture/control_center_modules.h"
@@ -63,14 +64,47 @@ InferredSymbol raycastSymbol(const ItemTexts& texts) {
   return {obsidian ? "suit.diamond.fill" : "command.square.fill", "", std::nullopt};
 }
 
+bool isApplicationClue(const Clue& clue) {
+  return clue.text == TextOf::app || clue.text == TextOf::bundle;
+}
+
+// Whether any of the row's clues on the application, or else on the item, holds.
+bool rowClueHolds(const SymbolRow& row, bool onApplication, const ItemTexts& texts) {
+  return std::ranges::any_of(row.clues, [&](const Clue& clue) {
+    return !clue.needle.empty() && isApplicationClue(clue) == onApplication &&
+           clueHolds(clue, texts);
+  });
+}
+
 }  // namespace
+
+ApplicationClues::ApplicationClues(std::string_view appName, std::string_view bundleId)
+    : firstRowHolding_(kSymbolRows.size()) {
+  const ItemTexts texts = ItemTexts::lowered(appName, bundleId, {}, {});
+  for (std::size_t row = 0; row < kSymbolRows.size(); ++row) {
+    if (rowClueHolds(kSymbolRows[row], true, texts)) {
+      firstRowHolding_ = row;
+      return;
+    }
+  }
+}
 
 InferredSymbol inferSymbolAndShortText(std::string_view appName, std::string_view bundleId,
                                        std::string_view title, std::string_view desc,
                                        double width, std::string_view clockText) {
-  const ItemTexts texts = ItemTexts::lowered(appName, bundleId, title, desc);
-  for (const SymbolRow& row : kSymbolRows) {
-    if (!anyClueHolds(row.clues, texts)) continue;
+  return inferSymbolAndShortText(ApplicationClues(appName, bundleId), title, desc, width,
+                                 clockText);
+}
+
+InferredSymbol inferSymbolAndShortText(const ApplicationClues& app, std::string_view title,
+                                       std::string_view desc, double width,
+                                       std::string_view clockText) {
+  const ItemTexts texts = ItemTexts::lowered({}, {}, title, desc);
+  // The application's own row recognises the item unless an earlier row does by the item's
+  // texts; no row after it is ever reached.
+  for (std::size_t index = 0; index < kSymbolRows.size(); ++index) {
+    const SymbolRow& row = kSymbolRows[index];
+    if (index != app.firstRowHolding() && !rowClueHolds(row, false, texts)) continue;
     switch (row.outcome) {
       case Outcome::meter: return meterSymbol(texts, title, width);
       case Outcome::raycast: return raycastSymbol(texts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,20 @@ struct InferredSymbol {
   friend bool operator==(const InferredSymbol&, const InferredSymbol&) = default;
 };
 
+// What an application's name and bundle identifier tell of its items: the same for each of
+// them, so a scan works it out once per application.
+class ApplicationClues {
+ public:
+  ApplicationClues(std::string_view appName, std::string_view bundleId);
+
+  // The first recognition row with a clue on the application that holds; the number of rows
+  // when there is none.
+  std::size_t firstRowHolding() const { return firstRowHolding_; }
+
+ private:
+  std::size_t firstRowHolding_;
+};
+
 // Recognises an item by its application name, bundle identifier, Accessibility title and
 // description (compared lower-cased) and its width in points. `clockText` is the clock
 // module's short text: the current date and time as the clock shows it, formatted once per
@@ -21,5 +36,10 @@ struct InferredSymbol {
 InferredSymbol inferSymbolAndShortText(std::string_view appName, std::string_view bundleId,
                                        std::string_view title, std::string_view desc,
                                        double width, std::string_view clockText);
+
+// The same, for an item of the application `app` was worked out for.
+InferredSymbol inferSymbolAndShortText(const ApplicationClues& app, std::string_view title,
+                                       std::string_view desc, double width,
+                                       std::string_view clockText);
 
 }  // namespace wrenfold

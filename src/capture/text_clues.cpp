@@ -6,11 +6,16 @@ namespace wrenfold {
 
 ItemTexts ItemTexts::lowered(std::string_view appName, std::string_view bundleId,
                              std::string_view title, std::string_view desc) {
-  return {asciiLowercased(appName), asciiLowercased(title), asciiLowercased(desc),
-          asciiLowercased(bundleId)};
+  ItemTexts texts{asciiLowercased(appName), asciiLowercased(title), asciiLowercased(desc),
+                  asciiLowercased(bundleId)};
+  texts.characters = {charactersOf(texts.app), charactersOf(texts.title), charactersOf(texts.desc),
+                      charactersOf(texts.bundle)};
+  return texts;
 }
 
 bool clueHolds(const Clue& clue, const ItemTexts& texts) {
+  const std::uint64_t characters = texts.characters[static_cast<std::size_t>(clue.text)];
+  if ((clue.needleCharacters & ~characters) != 0) return false;
   const std::string& text = clue.text == TextOf::app     ? texts.app
                             : clue.text == TextOf::title ? texts.title
                             : clue.text == TextOf::desc  ? texts.desc

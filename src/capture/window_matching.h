@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -11,11 +11,12 @@
 
 namespace wrenfold {
 
-// What is known of one Accessibility child when its window is looked for.
+// What is known of one Accessibility child when its window is looked for; views of texts the
+// caller holds for the length of the match.
 struct ChildForMatching {
-  std::string bundleId;
-  std::string title;
-  std::optional<std::string> ccKey;
+  std::string_view bundleId;
+  std::string_view title;
+  std::optional<std::string_view> ccKey;
   double x = 0;
   double width = 0;
 };

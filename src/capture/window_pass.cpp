@@ -1,5 +1,6 @@
 #include "capture/window_pass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -46,21 +47,24 @@ std::shared_ptr<const Image> pictureFor(std::uint32_t wid, const std::string& na
   return cached != cache.end() ? cached->second.image : nullptr;
 }
 
-}  // namespace
-
-std::unordered_set<std::uint32_t> listedWindowNumbers(const std::vector<WindowInfo>& windowList) {
-  std::unordered_set<std::uint32_t> listed;
+std::vector<std::uint32_t> listedWindowNumbers(const std::vector<WindowInfo>& windowList) {
+  std::vector<std::uint32_t> listed;
+  listed.reserve(windowList.size());
   for (const WindowInfo& info : windowList) {
-    if (info.windowNumber) listed.insert(static_cast<std::uint32_t>(*info.windowNumber));
+    if (info.windowNumber) listed.push_back(static_cast<std::uint32_t>(*info.windowNumber));
   }
+  std::ranges::sort(listed);
   return listed;
 }
+
+}  // namespace
 
 WindowPassResult collectStatusWindows(const std::optional<std::vector<WindowInfo>>& windowList,
                                       SnapshotCache& snapshotCache, bool forceRefreshSnapshots,
                                       const CaptureWindow& capture) {
   WindowPassResult result;
   if (!windowList) return result;
+  result.windows.reserve(windowList->size());
   for (const WindowInfo& info : *windowList) {
     if (info.layer != kStatusItemWindowLayer || !info.bounds) continue;
     const Bounds bounds = readBounds(*info.bounds);
@@ -85,7 +89,8 @@ WindowPassResult collectStatusWindows(const std::optional<std::vector<WindowInfo
   }
   // A program that runs for weeks sees window numbers come and go with every app relaunch and
   // Control Center restart; pictures of windows that are gone would pile up for good.
-  forgetUnlistedWindows(*windowList, snapshotCache);
+  result.listedWindowNumbers = listedWindowNumbers(*windowList);
+  forgetUnlistedWindows(result.listedWindowNumbers, snapshotCache);
   return result;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "capture/snapshot_cache.h"
@@ -22,19 +22,21 @@ struct SpacerWindow {
 struct WindowPassResult {
   std::vector<Layer25Win> windows;
   std::optional<SpacerWindow> spacer;  // the last spacer window listed
+  // The number of every window in the list, whatever its layer, in increasing order; empty
+  // when there was no list.
+  std::vector<std::uint32_t> listedWindowNumbers;
 };
 
 using CaptureWindow = std::function<std::shared_ptr<const Image>(std::uint32_t windowNumber)>;
 
-// The numbers of every window in the list, whatever its layer.
-std::unordered_set<std::uint32_t> listedWindowNumbers(const std::vector<WindowInfo>& windowList);
-
-// Forgets what a map by window number holds for the windows the list no longer holds. A window
-// keeps its number for as long as it exists, so such an entry is of a window gone for good.
+// Forgets what a map by window number holds for the windows no longer listed (`listed` is in
+// increasing order). A window keeps its number for as long as it exists, so such an entry is
+// of a window gone for good.
 template <typename ByWindowNumber>
-void forgetUnlistedWindows(const std::vector<WindowInfo>& windowList, ByWindowNumber& entries) {
-  const auto listed = listedWindowNumbers(windowList);
-  std::erase_if(entries, [&listed](const auto& entry) { return !listed.contains(entry.first); });
+void forgetUnlistedWindows(const std::vector<std::uint32_t>& listed, ByWindowNumber& entries) {
+  std::erase_if(entries, [&listed](const auto& entry) {
+    return !std::ranges::binary_search(listed, entry.first);
+  });
 }
 
 // Keeps the windows that can be status items, notes the spacer, and attaches a picture to each:
