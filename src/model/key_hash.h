@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace wrenfold {
 namespace key_hash_detail {
@@ -47,6 +49,14 @@ constexpr std::uint64_t keyHash(std::string_view key) {
   }
   hash *= 0xC4CEB9FE1A85EC53ULL;
   return hash ^ hash >> 29;
+}
+
+// keyHash of each key, in the keys' order.
+inline std::vector<std::uint64_t> keyHashesOf(const std::vector<std::string>& keys) {
+  std::vector<std::uint64_t> hashes;
+  hashes.reserve(keys.size());
+  for (const std::string& key : keys) hashes.push_back(keyHash(key));
+  return hashes;
 }
 
 }  // namespace wrenfold

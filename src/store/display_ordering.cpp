@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <span>
 #include <utility>
 
 #include "model/hidden_key_set.h"
@@ -36,10 +38,13 @@ std::vector<Placement> placementsOf(const std::vector<MenuBarItemRecord>& items,
                                     const HiddenKeySet& hiddenKeys) {
   std::vector<Placement> placements;
   placements.reserve(items.size());
+  bool idsRepeat = false;
   for (const MenuBarItemRecord& record : items) {
     const MenuBarItemDigest& item = record.digest();
     const bool fixed = isFixedRightSystemItem(record);
-    placements.push_back({.representative = table.add(item.id, item.idHash),
+    const std::uint32_t representative = table.add(item.id, item.idHash);
+    idsRepeat |= representative != placements.size();
+    placements.push_back({.representative = representative,
                           .fixed = fixed,
                           .hidden = !fixed && hiddenKeys.holds(record),
                           .behind = item.isBehindNotchOrOffscreen,
@@ -48,6 +53,7 @@ std::vector<Placement> placementsOf(const std::vector<MenuBarItemRecord>& items,
   }
   // The hidden set holds ids, so an item is hidden when any item with its id matches the hidden
   // keys, even a fixed-right one that would not match itself.
+  if (!idsRepeat) return placements;
   for (const Placement& item : placements) placements[item.representative].hidden |= item.hidden;
   for (Placement& item : placements) item.hidden = placements[item.representative].hidden;
   return placements;
@@ -63,11 +69,8 @@ struct UserRanks {
 };
 
 UserRanks userRanks(const ItemIdTable& table, std::size_t itemCount,
-                    const std::vector<std::string>& orderedKeys) {
-  // Hashed in a pass of their own: no lookup waits on a hash, and the keys are read in order.
-  std::vector<std::uint64_t> hashes(orderedKeys.size());
-  std::ranges::transform(orderedKeys, hashes.begin(),
-                         [](const std::string& key) { return keyHash(key); });
+                    const std::vector<std::string>& orderedKeys,
+                    std::span<const std::uint64_t> hashes) {
   UserRanks user{.ranks = std::vector<std::uint32_t>(itemCount, kUnlisted)};
   for (std::size_t index = 0; index < orderedKeys.size(); ++index) {
     const std::uint32_t item = table.find(orderedKeys[index], hashes[index]);
@@ -127,9 +130,17 @@ constexpr double kMinimumSlotWidth = 28.0;
 DisplayLists orderItemsForDisplay(std::vector<MenuBarItemRecord> items,
                                   const std::vector<std::string>& orderedKeys,
                                   const std::vector<std::string>& hiddenKeys) {
+  return orderItemsForDisplay(std::move(items), orderedKeys, keyHashesOf(orderedKeys), hiddenKeys);
+}
+
+DisplayLists orderItemsForDisplay(std::vector<MenuBarItemRecord> items,
+                                  const std::vector<std::string>& orderedKeys,
+                                  std::span<const std::uint64_t> orderedKeyHashes,
+                                  const std::vector<std::string>& hiddenKeys) {
+  assert(orderedKeyHashes.size() == orderedKeys.size());
   ItemIdTable table(items.size());
   const auto placements = placementsOf(items, table, HiddenKeySet(hiddenKeys));
-  const auto user = userRanks(table, items.size(), orderedKeys);
+  const auto user = userRanks(table, items.size(), orderedKeys, orderedKeyHashes);
 
   DisplayLists lists;
   lists.items.reserve(items.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -29,6 +30,12 @@ struct DisplayLists {
 // x) and splits them by the hidden keys. Items that nothing separates keep their order.
 DisplayLists orderItemsForDisplay(std::vector<MenuBarItemRecord> items,
                                   const std::vector<std::string>& orderedKeys,
+                                  const std::vector<std::string>& hiddenKeys);
+// The same, with keyHashesOf(orderedKeys) at hand: the order changes far less often than the
+// items are sorted, and hashing it was a tenth of each sort.
+DisplayLists orderItemsForDisplay(std::vector<MenuBarItemRecord> items,
+                                  const std::vector<std::string>& orderedKeys,
+                                  std::span<const std::uint64_t> orderedKeyHashes,
                                   const std::vector<std::string>& hiddenKeys);
 
 // Keeps the entries of `keys` that occur in `live` (old order, each once), then appends the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/item_key.h"
+#include "model/key_hash.h"
 #include "model/preset_catalog.h"
 #include "store/display_ordering.h"
 #include "store/hidden_rules.h"
@@ -48,6 +49,7 @@ void WrenfoldStore::unsubscribe(ObserverId id) {
 }
 
 void WrenfoldStore::changed(StoreField which) {
+  if (which == StoreField::config) orderedKeyHashesCurrent_ = false;
   pendingChanges_.add(which);
   if (changeScopeDepth_ == 0) notifyObservers();
 }
@@ -121,8 +123,12 @@ void WrenfoldStore::sortItemsInMemory() {
     assign(config_, std::move(updated), StoreField::config);
   }
 
-  DisplayLists lists =
-      orderItemsForDisplay(std::move(items_), config_.orderedKeys, config_.hiddenKeys);
+  if (!orderedKeyHashesCurrent_) {
+    orderedKeyHashes_ = keyHashesOf(config_.orderedKeys);
+    orderedKeyHashesCurrent_ = true;
+  }
+  DisplayLists lists = orderItemsForDisplay(std::move(items_), config_.orderedKeys,
+                                            orderedKeyHashes_, config_.hiddenKeys);
   assign(items_, std::move(lists.items), StoreField::items);
   assign(hiddenItemIds_, std::move(lists.hiddenItemIds), StoreField::hiddenItemIds);
   assign(onBarRightToLeft_, std::move(lists.onBarRightToLeft), StoreField::onBarRightToLeftItems);

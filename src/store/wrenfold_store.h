@@ -216,6 +216,10 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   std::vector<MenuBarItemRecord> behindNotch_;
   std::unordered_set<std::string> hiddenItemIds_;
   int cachedSavedPixels_ = 0;
+  // keyHashesOf(config_.orderedKeys), made again at the first sort after the configuration
+  // changes; every change of config_ goes through changed(StoreField::config).
+  std::vector<std::uint64_t> orderedKeyHashes_;
+  bool orderedKeyHashesCurrent_ = false;
   std::optional<std::string> selectedItemId_;
   std::optional<std::string> hoveredItemId_;
   std::optional<std::string> draggingItemId_;
