@@ -36,6 +36,9 @@ bool WrenfoldAppDelegate::applicationDidFinishLaunching(
   if (settleSingleInstance(platform_) == InstanceOutcome::handedOver) return false;
   if (openingStudio && opensStudioAtLaunch(arguments_)) {
     studioWindow_ = std::move(openingStudio);
+  }
+  // A studio the caller already has on the screen has had its first frame.
+  if (studioWindow_ && !studioWindow_->isVisible()) {
     studioWindow_->show();
     afterFirstFrame(*studioWindow_, [this] { finishLaunching(); });
   } else {

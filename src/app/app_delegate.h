@@ -38,7 +38,8 @@ class WrenfoldAppDelegate {
 
   // Start-up. False when this copy has handed the user over to the one already running and
   // must exit with status 0. An opening studio (see StudioWindow()), given when the arguments
-  // open the studio, is shown first and the launch finishes after its first frame.
+  // open the studio, is shown first and the launch finishes after its first frame; when the
+  // caller has it on the screen already, the launch finishes at once.
   [[nodiscard]] bool applicationDidFinishLaunching(
       std::unique_ptr<StudioWindow> openingStudio = nullptr);
 

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <future>
 #include <iostream>
 #include <memory>
 
+#include "app/after_first_frame.h"
 #include "app/app_delegate.h"
 #include "app/desktop_menu_bar_view.h"
 #include "app/qt_runtime.h"
@@ -48,6 +48,56 @@ void saveWorld(sim::SimulatedMac& mac, const std::string& dataDirectory) {
   }
 }
 
+// What the program runs with once the simulated Mac is read, held together so the launch can
+// finish inside the event loop, after the opening studio's first frame.
+class OpenedMac {
+ public:
+  OpenedMac(sim::World world, const std::string& dataDirectory,
+            const std::vector<std::string>& arguments)
+      : dataDirectory_(dataDirectory),
+        mac_(std::make_shared<sim::SimulatedMac>(dataDirectory, std::move(world),
+                                                 host::hostTimeServices())),
+        platform_(startedPlatform(mac_, dataDirectory)),
+        desktop_(mac_, platform_),
+        delegate_(platform_, arguments, updateSettingsFromLaunch(arguments, processEnvironment()),
+                  {.quickMenuPosition = [this] { return desktop_.ownItemMenuPosition(); },
+                   .launched = [this] { desktop_.show(); }}) {
+    desktop_.setWindowTitle(QString::fromUtf8(kDesktopWindowTitle));
+  }
+
+  // False when this copy handed the user over to the one already running.
+  bool launch(std::unique_ptr<StudioWindow> openingStudio) {
+    if (!delegate_.applicationDidFinishLaunching(std::move(openingStudio))) return false;
+    // At most one save a second while the world changes, and none while it rests.
+    saving_.setSingleShot(true);
+    saving_.setInterval(kWorldSaveIntervalMs);
+    QObject::connect(&saving_, &QTimer::timeout, [this] { saveWorld(*mac_, dataDirectory_); });
+    worldChanges_ = std::make_unique<WorldChangeWatch>(mac_, &saving_, [this] {
+      if (!saving_.isActive()) saving_.start();
+    });
+    QObject::connect(qApp, &QApplication::aboutToQuit, &saving_,
+                     [this] { saveWorld(*mac_, dataDirectory_); });
+    return true;
+  }
+
+ private:
+  static Platform startedPlatform(const std::shared_ptr<sim::SimulatedMac>& mac,
+                                  const std::string& dataDirectory) {
+    mac->withWorld([now = mac->time().clock->now().count()](sim::World& world) {
+      sim::startProgramInstance(world, ::getpid(), now);
+    });
+    return applicationPlatform(mac, dataDirectory);
+  }
+
+  std::string dataDirectory_;
+  std::shared_ptr<sim::SimulatedMac> mac_;
+  Platform platform_;
+  DesktopMenuBarView desktop_;
+  WrenfoldAppDelegate delegate_;
+  QTimer saving_;
+  std::unique_ptr<WorldChangeWatch> worldChanges_;
+};
+
 }  // namespace
 
 int runApplication(int argc, char** argv, const std::string& dataDirectory) {
@@ -57,43 +107,35 @@ int runApplication(int argc, char** argv, const std::string& dataDirectory) {
     return 1;
   }
   dropHeadlessNoise();
-  // The simulated Mac is read, or laid down on the first start, while Qt starts and the opening
-  // studio is made: neither touches the other.
-  std::future<sim::WorldOpening> worldOpening = std::async(
-      std::launch::async, [dataDirectory] { return sim::openPersistedWorld(dataDirectory); });
   QApplication application(argc, argv);
   const std::vector<std::string> arguments(argv, argv + argc);
   auto openingStudio = opensStudioAtLaunch(arguments) ? std::make_unique<StudioWindow>() : nullptr;
-  sim::WorldOpening opening = worldOpening.get();
-  if (!opening.world) {
-    std::cerr << "wrenfold: " << opening.error
-              << "\n(wrenfold world reset starts the simulated Mac afresh)\n";
-    return 1;
+  std::unique_ptr<OpenedMac> opened;
+  int failure = 0;
+  // Reads the simulated Mac, or lays it down on the first start, and launches on it. False when
+  // the program is to end at once, with `failure` as its status.
+  const auto openTheMac = [&] {
+    sim::WorldOpening opening = sim::openPersistedWorld(dataDirectory);
+    if (!opening.world) {
+      std::cerr << "wrenfold: " << opening.error
+                << "\n(wrenfold world reset starts the simulated Mac afresh)\n";
+      failure = 1;
+      return false;
+    }
+    opened = std::make_unique<OpenedMac>(std::move(*opening.world), dataDirectory, arguments);
+    return opened->launch(std::move(openingStudio));
+  };
+  // The opening studio goes on the screen before the simulated Mac is read, unless another copy
+  // runs: that one may be handed the user, and this one must then show nothing. Reading the Mac
+  // on a thread of its own while the window is drawn slowed the drawing more than it gained.
+  if (openingStudio && !host::InstanceChannel::othersListen(dataDirectory)) {
+    openingStudio->show();
+    afterFirstFrame(*openingStudio, [&] {
+      if (!openTheMac()) QApplication::exit(failure);
+    });
+  } else if (!openTheMac()) {
+    return failure;
   }
-  auto mac = std::make_shared<sim::SimulatedMac>(dataDirectory, std::move(*opening.world),
-                                                 host::hostTimeServices());
-  mac->withWorld([now = mac->time().clock->now().count()](sim::World& world) {
-    sim::startProgramInstance(world, ::getpid(), now);
-  });
-  const Platform platform = applicationPlatform(mac, dataDirectory);
-
-  DesktopMenuBarView desktop(mac, platform);
-  desktop.setWindowTitle(QString::fromUtf8(kDesktopWindowTitle));
-  WrenfoldAppDelegate delegate(
-      platform, arguments, updateSettingsFromLaunch(arguments, processEnvironment()),
-      {.quickMenuPosition = [&desktop] { return desktop.ownItemMenuPosition(); },
-       .launched = [&desktop] { desktop.show(); }});
-  if (!delegate.applicationDidFinishLaunching(std::move(openingStudio))) return 0;
-
-  // At most one save a second while the world changes, and none while it rests.
-  QTimer saving;
-  saving.setSingleShot(true);
-  saving.setInterval(kWorldSaveIntervalMs);
-  QObject::connect(&saving, &QTimer::timeout, [&] { saveWorld(*mac, dataDirectory); });
-  const WorldChangeWatch worldChanges(mac, &saving, [&saving] {
-    if (!saving.isActive()) saving.start();
-  });
-  QObject::connect(&application, &QApplication::aboutToQuit, [&] { saveWorld(*mac, dataDirectory); });
   return QApplication::exec();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -13,29 +12,21 @@
 
 namespace wrenfold {
 
-// The opening look is set through the palette alone: the studio's style sheet is the view's, and
-// parsing it here would put its cost back in front of the first frame.
-StudioWindow::StudioWindow()
-    : opening_(new QLabel(QString::fromUtf8(kStudioOpeningText), this)) {
+// The opening look is set through the palette alone, and holds no text: the studio's style sheet
+// is the view's, and parsing it, or loading the fonts to measure a line, would put its cost back
+// in front of the first frame.
+StudioWindow::StudioWindow() {
   setWindowTitle(QString::fromUtf8(kStudioWindowTitle));
   QPalette palette;
   palette.setColor(QPalette::Window, studio_style::kWindow);
-  palette.setColor(QPalette::WindowText, studio_style::kSecondaryText);
   setPalette(palette);
   setAutoFillBackground(true);
-  opening_->setAlignment(Qt::AlignCenter);
   resize(1240, 780);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(opening_);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  // Measuring the text loads the fonts, and the native window takes a while to make: both are
-  // done now, while the program starting with the studio still waits for the simulated Mac,
-  // rather than when the window is shown.
-  layout->activate();
-  winId();
 }
 
 StudioWindow::StudioWindow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
@@ -53,8 +44,6 @@ void StudioWindow::fill(std::shared_ptr<WrenfoldStore> store, LoginItem& loginIt
       this);
   updateArea_ = new UpdateFooterArea(std::move(updates), view_->footer());
   view_->footer()->updateSlot()->addWidget(updateArea_);
-  delete opening_;
-  opening_ = nullptr;
   layout()->addWidget(view_);
   view_->show();
 }

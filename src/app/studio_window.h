@@ -9,15 +9,12 @@
 #include "store/wrenfold_store.h"
 #include "update/tern_update_checker.h"
 
-class QLabel;
-
 namespace wrenfold {
 
 class UpdateFooterArea;
 class WrenfoldHorizontalStudioView;
 
 inline constexpr char kStudioWindowTitle[] = "Wrenfold · Menu Bar Organizer & Preset Manager";
-inline constexpr char kStudioOpeningText[] = "Reading the menu bar…";
 
 // The studio's window. Closing it only hides it: it is made once and kept for the life of the
 // program, and `closed` tells the shell to leave the Dock. The update checker lives as long as
@@ -31,9 +28,9 @@ class StudioWindow : public QWidget {
     std::function<void()> quit;
   };
 
-  // An opening window, which only says that the menu bar is being read: it can be on the screen
-  // before the simulated Mac is, so the studio appears at once when the program starts with it.
-  // `fill` then puts the studio in it.
+  // An opening window, empty in the studio's colours: it can be on the screen before the
+  // simulated Mac is read, so the studio appears at once when the program starts with it. `fill`
+  // then puts the studio in it.
   StudioWindow();
   StudioWindow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
                std::shared_ptr<TernUpdateChecker> updates, Hooks hooks);
@@ -51,7 +48,6 @@ class StudioWindow : public QWidget {
 
  private:
   std::function<void()> closed_;
-  QLabel* opening_;
   WrenfoldHorizontalStudioView* view_ = nullptr;
   UpdateFooterArea* updateArea_ = nullptr;
 };

@@ -69,6 +69,7 @@ TEST_F(InstanceChannelTest, APostReachesEveryObserverOnTheSameDataDirectoryOnly)
 TEST_F(InstanceChannelTest, AnObserverHearsItsOwnPostAndNothingAfterItIsGone) {
   auto channel = std::make_unique<InstanceChannel>(dataDirectory.path());
   const auto received = count(*channel, kChildNotification);
+  EXPECT_FALSE(InstanceChannel::othersListen(dataDirectory.path())) << "this process is no other";
   channel->post(kChildNotification);
   channel->post("name\nwith a line break");
   ASSERT_TRUE(QTest::qWaitFor([&] { return *received == 1; }, kLongestWaitMilliseconds));
@@ -109,8 +110,10 @@ class ChildInstance {
 };
 
 TEST_F(InstanceChannelTest, ASecondProcessReachesTheRunningOne) {
+  EXPECT_FALSE(InstanceChannel::othersListen(dataDirectory.path()));
   ChildInstance running(dataDirectory.path());
   ASSERT_TRUE(running.said("listening"));
+  EXPECT_TRUE(InstanceChannel::othersListen(dataDirectory.path()));
 
   InstanceChannel(dataDirectory.path()).post(kChildNotification);
   EXPECT_TRUE(running.said("received"));
@@ -124,6 +127,7 @@ TEST_F(InstanceChannelTest, SocketsOfKilledInstancesAreClearedAndDoNotStopTheNex
     ASSERT_TRUE(killed.said("listening"));
   }  // killed with SIGKILL: its socket stays behind
   ASSERT_EQ(socketsLeft().size(), 1u);
+  EXPECT_FALSE(InstanceChannel::othersListen(dataDirectory.path()));
 
   InstanceChannel next(dataDirectory.path());
   const auto received = count(next, kChildNotification);

@@ -151,8 +151,7 @@ TEST_F(AppDelegateTest, AnOpeningStudioShowsFirstAndTheLaunchFinishesAfterItsFir
   EXPECT_EQ(delegate.studioWindow(), window);
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->isFilled());
-  EXPECT_NE(window->findChild<QLabel*>(), nullptr);
-  EXPECT_EQ(window->findChild<QLabel*>()->text(), "Reading the menu bar…");
+  EXPECT_EQ(window->studioView(), nullptr);
   EXPECT_EQ(delegate.store(), nullptr);
   EXPECT_EQ(launches, 0);
 
@@ -165,6 +164,23 @@ TEST_F(AppDelegateTest, AnOpeningStudioShowsFirstAndTheLaunchFinishesAfterItsFir
   EXPECT_FALSE(delegate.store()->items().empty());
   EXPECT_EQ(launches, 1);
   EXPECT_EQ(policy(), ActivationPolicy::regular);
+}
+
+// The program put the opening studio on the screen while it read the simulated Mac, and its
+// first frame is done: the launch goes on at once, with no wait for a frame already drawn.
+TEST_F(AppDelegateTest, AnOpeningStudioAlreadyOnTheScreenIsFilledAtOnce) {
+  int launches = 0;
+  WrenfoldAppDelegate delegate(platform_, {"wrenfold", "--open-window"}, TernUpdateSettings{},
+                               {.launched = [&launches] { ++launches; }});
+  auto opening = std::make_unique<StudioWindow>();
+  StudioWindow* window = opening.get();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+  ASSERT_TRUE(delegate.applicationDidFinishLaunching(std::move(opening)));
+  EXPECT_EQ(delegate.studioWindow(), window);
+  EXPECT_TRUE(window->isFilled());
+  EXPECT_EQ(launches, 1);
 }
 
 // Another copy runs, and this one may not take over from it without Accessibility: it hands the

@@ -8,6 +8,7 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QtGlobal>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -59,12 +60,18 @@ std::string socketName() {
   return std::to_string(getpid()) + "-" + std::to_string(nextSocketNumber++);
 }
 
-bool ownerIsGone(const fs::path& socket) {
+// The process a socket's name gives, or 0 when the name gives none.
+pid_t ownerOf(const fs::path& socket) {
   const std::string name = socket.filename().string();
   pid_t pid = 0;
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
-  if (error != std::errc() || end == name.data() || pid <= 0) return false;
-  return ::kill(pid, 0) != 0 && errno == ESRCH;
+  if (error != std::errc() || end == name.data() || pid <= 0) return 0;
+  return pid;
+}
+
+bool ownerIsGone(const fs::path& socket) {
+  const pid_t pid = ownerOf(socket);
+  return pid != 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 std::vector<fs::path> sockets(const fs::path& directory) {
@@ -127,6 +134,14 @@ InstanceChannel::InstanceChannel(const fs::path& dataDirectory)
       observers_(std::make_shared<ChannelObservers>()) {}
 
 InstanceChannel::~InstanceChannel() { observers_->open = false; }
+
+bool InstanceChannel::othersListen(const fs::path& dataDirectory) {
+  const fs::path directory = channelDirectory(dataDirectory);
+  if (directory.empty()) return false;
+  return std::ranges::any_of(sockets(directory), [](const fs::path& socket) {
+    return ownerOf(socket) != ::getpid() && !ownerIsGone(socket);
+  });
+}
 
 void InstanceChannel::post(const std::string& name) {
   if (directory_.empty() || name.find('\n') != std::string::npos) return;

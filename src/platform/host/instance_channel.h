@@ -27,6 +27,10 @@ class InstanceChannel final : public Notifications {
   InstanceChannel(const InstanceChannel&) = delete;
   InstanceChannel& operator=(const InstanceChannel&) = delete;
 
+  // Whether an instance other than this process listens on `dataDirectory`: a glance at the
+  // sockets, for a program deciding before it has started whether another copy runs.
+  static bool othersListen(const std::filesystem::path& dataDirectory);
+
   // Any thread may post; it waits for each observer's socket to take the name, briefly.
   void post(const std::string& name) override;
   // Starts listening on the first call. Call it on the thread that runs the Qt event loop; the
