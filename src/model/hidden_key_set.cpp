@@ -20,12 +20,7 @@ HiddenKeySet::HiddenKeySet(const std::vector<std::string>& hiddenKeys) : keys_(h
   }
 }
 
-bool HiddenKeySet::holds(const MenuBarItemRecord& item) const {
-  const MenuBarItemDigest& digest = item.digest();
-  const bool candidate =
-      mayHold(digest.idHash) || mayHold(digest.bundleIdHash) ||
-      (digest.hasControlCenterDefaultsKey && mayHold(digest.controlCenterDefaultsKeyHash));
-  if (!candidate) return false;
+bool HiddenKeySet::holdsByText(const MenuBarItemRecord& item) const {
   const MenuBarItemFields& fields = item.fields();
   return isItemInHiddenKeys(keys_, fields.id, fields.bundleId, fields.controlCenterDefaultsKey);
 }
@@ -33,11 +28,6 @@ bool HiddenKeySet::holds(const MenuBarItemRecord& item) const {
 void HiddenKeySet::addForm(std::string_view form) {
   const std::uint64_t bit = keyHash(form) % kFilterBits;
   filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
-}
-
-bool HiddenKeySet::mayHold(std::uint64_t hash) const {
-  const std::uint64_t bit = hash % kFilterBits;
-  return (filter_[bit / 64] >> (bit % 64) & 1) != 0;
 }
 
 }  // namespace wrenfold

@@ -18,14 +18,25 @@ class HiddenKeySet {
   // `hiddenKeys` must outlive the set.
   explicit HiddenKeySet(const std::vector<std::string>& hiddenKeys);
 
-  // Whether the keys name the item, as isItemInHiddenKeys decides.
-  bool holds(const MenuBarItemRecord& item) const;
+  // Whether the keys name the item, as isItemInHiddenKeys decides. The screening is inline, as
+  // every sort asks this of every item and nearly all of them are cleared by it.
+  bool holds(const MenuBarItemRecord& item) const {
+    const MenuBarItemDigest& digest = item.digest();
+    const bool candidate =
+        mayHold(digest.idHash) || mayHold(digest.bundleIdHash) ||
+        (digest.hasControlCenterDefaultsKey && mayHold(digest.controlCenterDefaultsKeyHash));
+    return candidate && holdsByText(item);
+  }
 
  private:
   static constexpr std::size_t kFilterBits = 4096;
 
   void addForm(std::string_view form);
-  bool mayHold(std::uint64_t hash) const;
+  bool mayHold(std::uint64_t hash) const {
+    const std::uint64_t bit = hash % kFilterBits;
+    return (filter_[bit / 64] >> (bit % 64) & 1) != 0;
+  }
+  bool holdsByText(const MenuBarItemRecord& item) const;
 
   const std::vector<std::string>& keys_;
   std::array<std::uint64_t, kFilterBits / 64> filter_{};

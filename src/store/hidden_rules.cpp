@@ -4,36 +4,16 @@
 #include <unordered_set>
 
 #include "model/item_key.h"
-#include "model/key_hash.h"
 
 namespace wrenfold {
 
-namespace {
-
-constexpr std::string_view kClockModuleKey = "Clock";
-constexpr std::string_view kControlCenterModuleKey = "ControlCenter";
-constexpr std::uint64_t kClockModuleKeyHash = keyHash(kClockModuleKey);
-constexpr std::uint64_t kControlCenterModuleKeyHash = keyHash(kControlCenterModuleKey);
-constexpr std::uint64_t kWrenfoldBundleIdHash = keyHash(kWrenfoldBundleId);
-
-}  // namespace
-
 bool isFixedRightSystemItem(const MenuBarItemFields& item) {
+  using namespace fixed_right_keys;
   const auto& moduleKey = item.controlCenterDefaultsKey;
   if (moduleKey && (*moduleKey == kClockModuleKey || *moduleKey == kControlCenterModuleKey)) {
     return true;
   }
   return item.bundleId == kWrenfoldBundleId;
-}
-
-bool isFixedRightSystemItem(const MenuBarItemRecord& item) {
-  const MenuBarItemDigest& digest = item.digest();
-  const std::uint64_t moduleKey = digest.controlCenterDefaultsKeyHash;
-  const bool mayBeFixed =
-      (digest.hasControlCenterDefaultsKey &&
-       (moduleKey == kClockModuleKeyHash || moduleKey == kControlCenterModuleKeyHash)) ||
-      digest.bundleIdHash == kWrenfoldBundleIdHash;
-  return mayBeFixed && isFixedRightSystemItem(item.fields());
 }
 
 bool isPinned(const std::vector<std::string>& pinnedKeys, const MenuBarItemFields& item) {
