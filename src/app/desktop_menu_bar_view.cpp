@@ -48,14 +48,17 @@ void paintNotch(QPainter& painter, const sim::NotchBand& notch, double height) {
   painter.fillPath(shape, Qt::black);
 }
 
-void paintAppMenus(QPainter& painter, const sim::ScreenState& screen) {
+QRectF appMenusArea(const sim::ScreenState& screen) {
   const double end = screen.notch ? screen.notch->fromX : screen.appMenusEndX;
+  return QRectF(16, 0, end - 24, screen.menuBarHeight);
+}
+
+void paintAppMenus(QPainter& painter, const QRectF& area) {
   QFont font = painter.font();
   font.setPixelSize(13);
   painter.setFont(font);
   painter.setPen(QColor(30, 30, 30));
-  painter.drawText(QRectF(16, 0, end - 24, screen.menuBarHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   kAppMenus);
+  painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft, kAppMenus);
 }
 
 }  // namespace
@@ -92,7 +95,8 @@ std::vector<DesktopMenuBarView::DrawnItem> DesktopMenuBarView::barNow() const {
   return mac_->withWorld([](const sim::World& world) {
     std::vector<DrawnItem> drawn;
     for (const sim::SimStatusItem& item : world.statusItems) {
-      drawn.push_back({item.windowNumber, item.x, sim::statusItemWidth(item), item.visible, item.onScreen});
+      drawn.push_back({item.windowNumber, item.x, sim::statusItemWidth(item), item.visible,
+                       item.onScreen, sim::showsTime(item)});
     }
     return drawn;
   });
@@ -105,13 +109,29 @@ void DesktopMenuBarView::repaintWhenTheBarChanged() {
   const auto minute = static_cast<std::int64_t>(seconds / kSecondsPerMinute);
   const double untilNextMinute = kSecondsPerMinute * double(minute + 1) - seconds;
   clockTick_.start(static_cast<int>(std::ceil(untilNextMinute * 1000.0)));
-  if (now == lastDrawn_ && minute == lastClockMinute_) return;
+  const bool barChanged = now != lastDrawn_;
+  const bool minuteChanged = minute != lastClockMinute_;
   lastDrawn_ = std::move(now);
   lastClockMinute_ = minute;
-  update();
+  if (barChanged) {
+    update();
+  } else if (minuteChanged) {
+    updateClocks();
+  }
 }
 
-void DesktopMenuBarView::paintEvent(QPaintEvent*) {
+// A program that runs for weeks must not draw the whole desktop every minute for a clock.
+void DesktopMenuBarView::updateClocks() {
+  const double barHeight =
+      mac_->withWorld([](const sim::World& world) { return world.screen.menuBarHeight; });
+  for (const DrawnItem& item : lastDrawn_) {
+    if (item.showsTime && item.visible && item.onScreen) {
+      update(QRectF(item.x, 0, item.width, barHeight).toAlignedRect());
+    }
+  }
+}
+
+void DesktopMenuBarView::paintEvent(QPaintEvent* event) {
   const BarPicture picture = mac_->withWorld([](const sim::World& world) {
     BarPicture taken{world.screen, {}, world.timeZoneOffsetSeconds};
     for (const sim::SimStatusItem& item : world.statusItems) {
@@ -123,11 +143,18 @@ void DesktopMenuBarView::paintEvent(QPaintEvent*) {
                          picture.localTime;
 
   QPainter painter(this);
+  const QRectF dirty = event->rect();
   const double barHeight = picture.screen.menuBarHeight;
-  paintDesktop(painter, QRectF(0, barHeight, width(), height() - barHeight));
+  const QRectF desktop(0, barHeight, width(), height() - barHeight);
+  if (dirty.intersects(desktop)) paintDesktop(painter, desktop);
   painter.fillRect(QRectF(0, 0, width(), barHeight), colorOf(picture.screen.menuBarColor));
-  paintAppMenus(painter, picture.screen);
+  // Laying out the menus' text costs more than the clock it would be redrawn for.
+  if (const QRectF menus = appMenusArea(picture.screen); dirty.intersects(menus)) {
+    paintAppMenus(painter, menus);
+  }
   for (const sim::SimStatusItem& item : picture.items) {
+    const QRectF face(item.x, item.y, sim::statusItemWidth(item), barHeight);
+    if (!dirty.intersects(face)) continue;
     painter.drawPixmap(QPointF(item.x, item.y),
                        pixmapFromImage(sim::renderStatusItem(item, picture.screen, localTime)));
   }

@@ -43,11 +43,13 @@ class DesktopMenuBarView : public QWidget {
     double width = 0;
     bool visible = false;
     bool onScreen = false;
+    bool showsTime = false;
     bool operator==(const DrawnItem&) const = default;
   };
 
   void repaintWhenTheBarChanged();
   std::vector<DrawnItem> barNow() const;
+  void updateClocks();
   void post(InputEventType type, QPointF position, bool withCommand);
 
   std::shared_ptr<sim::SimulatedMac> mac_;

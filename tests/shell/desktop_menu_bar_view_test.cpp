@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -107,6 +108,30 @@ TEST_F(DesktopMenuBarViewTest, TheBarIsDrawnAtOneToOneWithTheNotch) {
     for (int y = 0; y < 37; ++y) inked += picture.pixelColor(x, y) != bar;
   }
   EXPECT_GT(inked, 20);
+}
+
+// Notes the area of each paint the view is asked for.
+class PaintedAreas : public QObject {
+ public:
+  QRegion painted;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+TEST_F(DesktopMenuBarViewTest, AMinutePassingRedrawsTheClockAlone) {
+  QTest::qWait(50);
+  PaintedAreas areas;
+  view_->installEventFilter(&areas);
+  time_->advance(Seconds(60));
+  // A change that leaves the bar as it was: the view looks again and finds only the time moved.
+  world([](sim::World&) {});
+  QTest::qWait(50);
+  const sim::SimStatusItem clock = itemTitled("Clock");
+  const QRect clockFace = QRectF(clock.x, 0, sim::statusItemWidth(clock), 37).toAlignedRect();
+  ASSERT_FALSE(areas.painted.isEmpty());
+  EXPECT_EQ(areas.painted.boundingRect(), clockFace);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr int kSymbolSide = 32;
 // Text is at most three pixels per glyph pixel: 21 pixels high, near the menu bar font's.
 constexpr int kLargestTextScale = 3;
 constexpr int kGap = 4;
+constexpr char kClockSymbol[] = "clock";
 // The clock shows the longest of its texts that fits at this scale at least.
 constexpr int kReadableTextScale = 2;
 
@@ -94,7 +95,7 @@ void drawProgramButton(PixelCanvas& canvas, const SimStatusItem& item) {
 }
 
 void drawItemLook(PixelCanvas& canvas, const ItemLook& look, std::int64_t localTime) {
-  if (look.symbol == "clock") {
+  if (look.symbol == kClockSymbol) {
     drawLook(canvas, std::nullopt, clockText(localTime, canvas.width() - 2 * kGap), look.ink, 1);
     return;
   }
@@ -118,6 +119,10 @@ void drawItemLook(PixelCanvas& canvas, const ItemLook& look, std::int64_t localT
 }
 
 }  // namespace
+
+bool showsTime(const SimStatusItem& item) {
+  return !item.createdByProgram && item.spec.look.symbol == kClockSymbol;
+}
 
 Image renderStatusItem(const SimStatusItem& item, const ScreenState& screen,
                        std::int64_t localTime) {

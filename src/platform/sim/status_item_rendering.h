@@ -14,4 +14,7 @@ namespace wrenfold::sim {
 Image renderStatusItem(const SimStatusItem& item, const ScreenState& screen,
                        std::int64_t localTime);
 
+// Whether the item's face changes with the time, so that it needs drawing again each minute.
+bool showsTime(const SimStatusItem& item);
+
 }  // namespace wrenfold::sim
