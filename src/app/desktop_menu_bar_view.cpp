@@ -4,10 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 
 #include "platform/sim/menu_bar_layout.h"
+#include "platform/sim/pixel_canvas.h"
+#include "platform/sim/pixel_font.h"
 #include "platform/sim/program_button_click.h"
 #include "platform/sim/status_item_lookup.h"
 #include "platform/sim/status_item_rendering.h"
@@ -19,7 +20,11 @@ namespace {
 constexpr double kSecondsPerMinute = 60.0;
 constexpr char kOwnItemAutosaveName[] = "WrenfoldStatusItem";
 constexpr double kNotchCornerRadius = 9.0;
-constexpr char kAppMenus[] = "Finder     File     Edit     View     Go     Window     Help";
+constexpr char kAppMenus[] = "Finder   File   Edit   View   Go   Window   Help";
+constexpr sim::Rgba kAppMenusInk{30, 30, 30, 255};
+// Glyph pixels of the menus' text at the display's 2x density: as large as the clock's text.
+constexpr int kAppMenusTextScale = 2;
+constexpr int kBackingScale = 2;
 
 struct BarPicture {
   sim::ScreenState screen;
@@ -53,12 +58,16 @@ QRectF appMenusArea(const sim::ScreenState& screen) {
   return QRectF(16, 0, end - 24, screen.menuBarHeight);
 }
 
-void paintAppMenus(QPainter& painter, const QRectF& area) {
-  QFont font = painter.font();
-  font.setPixelSize(13);
-  painter.setFont(font);
-  painter.setPen(QColor(30, 30, 30));
-  painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft, kAppMenus);
+// In the Mac's own pixel font, as its items' texts are: a host font would load a font database
+// and its shaping libraries, megabytes for one line of menus.
+void paintAppMenus(QPainter& painter, const QRectF& area, sim::Rgba barColor) {
+  if (area.isEmpty()) return;
+  sim::PixelCanvas canvas(static_cast<int>(std::lround(area.width() * kBackingScale)),
+                          static_cast<int>(std::lround(area.height() * kBackingScale)), barColor);
+  const int top = (canvas.height() - sim::kGlyphRows * kAppMenusTextScale) / 2;
+  sim::drawPixelText(canvas, kAppMenus, 0, top, kAppMenusTextScale, kAppMenusInk, 1);
+  painter.drawPixmap(area.topLeft(),
+                     pixmapFromImage(std::move(canvas).takeImage(area.width(), area.height())));
 }
 
 }  // namespace
@@ -74,7 +83,8 @@ DesktopMenuBarView::DesktopMenuBarView(std::shared_ptr<sim::SimulatedMac> mac, P
 }
 
 QSize DesktopMenuBarView::sizeHint() const {
-  const sim::ScreenState screen = mac_->withWorld([](const sim::World& world) { return world.screen; });
+  const sim::ScreenState screen =
+      mac_->withWorld([](const sim::World& world) { return world.screen; });
   return QSize(static_cast<int>(std::ceil(screen.width)),
                static_cast<int>(std::ceil(screen.menuBarHeight)) + kDesktopBelowMenuBar);
 }
@@ -82,7 +92,8 @@ QSize DesktopMenuBarView::sizeHint() const {
 QPoint DesktopMenuBarView::ownItemMenuPosition() const {
   const QPointF local = mac_->withWorld([](const sim::World& world) {
     for (const sim::SimStatusItem& item : world.statusItems) {
-      if (item.createdByProgram && item.onScreen && item.spec.autosaveName == kOwnItemAutosaveName) {
+      if (item.createdByProgram && item.onScreen &&
+          item.spec.autosaveName == kOwnItemAutosaveName) {
         return QPointF(item.x, world.screen.menuBarHeight);
       }
     }
@@ -139,8 +150,8 @@ void DesktopMenuBarView::paintEvent(QPaintEvent* event) {
     }
     return taken;
   });
-  const auto localTime = static_cast<std::int64_t>(std::floor(platform_.clock->now().count())) +
-                         picture.localTime;
+  const auto localTime =
+      static_cast<std::int64_t>(std::floor(platform_.clock->now().count())) + picture.localTime;
 
   QPainter painter(this);
   const QRectF dirty = event->rect();
@@ -148,9 +159,8 @@ void DesktopMenuBarView::paintEvent(QPaintEvent* event) {
   const QRectF desktop(0, barHeight, width(), height() - barHeight);
   if (dirty.intersects(desktop)) paintDesktop(painter, desktop);
   painter.fillRect(QRectF(0, 0, width(), barHeight), colorOf(picture.screen.menuBarColor));
-  // Laying out the menus' text costs more than the clock it would be redrawn for.
   if (const QRectF menus = appMenusArea(picture.screen); dirty.intersects(menus)) {
-    paintAppMenus(painter, menus);
+    paintAppMenus(painter, menus, picture.screen.menuBarColor);
   }
   for (const sim::SimStatusItem& item : picture.items) {
     const QRectF face(item.x, item.y, sim::statusItemWidth(item), barHeight);
@@ -172,11 +182,12 @@ void DesktopMenuBarView::post(InputEventType type, QPointF position, bool withCo
 void DesktopMenuBarView::mousePressEvent(QMouseEvent* event) {
   const QPointF at = event->position();
   if (event->button() == Qt::RightButton) {
-    const auto ownItem = mac_->withWorld([&](const sim::World& world) -> std::optional<std::uint32_t> {
-      const sim::SimStatusItem* item = sim::statusItemAt(world, Point{at.x(), at.y()});
-      if (!item || !item->createdByProgram) return std::nullopt;
-      return item->windowNumber;
-    });
+    const auto ownItem =
+        mac_->withWorld([&](const sim::World& world) -> std::optional<std::uint32_t> {
+          const sim::SimStatusItem* item = sim::statusItemAt(world, Point{at.x(), at.y()});
+          if (!item || !item->createdByProgram) return std::nullopt;
+          return item->windowNumber;
+        });
     if (ownItem) sim::clickProgramButton(*mac_, *ownItem, MouseButton::right);
     return;
   }

@@ -24,7 +24,8 @@ class DesktopMenuBarViewTest : public testing::SimulatedMacFixture {
     delegate_ = std::make_unique<WrenfoldAppDelegate>(
         platform_, std::vector<std::string>{"wrenfold"},
         TernUpdateSettings{.simulateOutOfDate = true},
-        WrenfoldAppDelegate::Hooks{.quickMenuPosition = [this] { return view_->ownItemMenuPosition(); }});
+        WrenfoldAppDelegate::Hooks{
+            .quickMenuPosition = [this] { return view_->ownItemMenuPosition(); }});
     ASSERT_TRUE(delegate_->applicationDidFinishLaunching());
     time_->runUntilIdle();
     view_->show();
@@ -61,8 +62,11 @@ TEST_F(DesktopMenuBarViewTest, ACommandDragByHandMovesTheIconAndTheNextScanSeesI
 
   delegate_->store()->scanMenuBar(false);
   const auto& order = delegate_->store()->liveRightToLeftIds();
-  const auto position = [&](const std::string& id) { return std::ranges::find(order, id) - order.begin(); };
-  EXPECT_LT(position("com.apple.controlcenter::Sound"), position("com.apple.controlcenter::Battery"));
+  const auto position = [&](const std::string& id) {
+    return std::ranges::find(order, id) - order.begin();
+  };
+  EXPECT_LT(position("com.apple.controlcenter::Sound"),
+            position("com.apple.controlcenter::Battery"));
 }
 
 TEST_F(DesktopMenuBarViewTest, APlainDragMovesNothing) {
@@ -102,12 +106,19 @@ TEST_F(DesktopMenuBarViewTest, TheBarIsDrawnAtOneToOneWithTheNotch) {
   const QImage picture = view_->grab().toImage();
   EXPECT_EQ(picture.pixelColor(756, 5), QColor(Qt::black));
   const QColor bar(236, 236, 236);
+  const auto inkedWithin = [&](int fromX, int toX) {
+    int inked = 0;
+    for (int x = fromX; x < toX; ++x) {
+      for (int y = 0; y < 37; ++y) inked += picture.pixelColor(x, y) != bar;
+    }
+    return inked;
+  };
   const sim::SimStatusItem wifi = itemTitled("WiFi");
-  int inked = 0;
-  for (int x = static_cast<int>(wifi.x); x < wifi.x + sim::statusItemWidth(wifi); ++x) {
-    for (int y = 0; y < 37; ++y) inked += picture.pixelColor(x, y) != bar;
-  }
-  EXPECT_GT(inked, 20);
+  EXPECT_GT(
+      inkedWithin(static_cast<int>(wifi.x), static_cast<int>(wifi.x + sim::statusItemWidth(wifi))),
+      20);
+  // The frontmost application's menus, left of the notch.
+  EXPECT_GT(inkedWithin(16, 300), 200);
 }
 
 // Notes the area of each paint the view is asked for.
