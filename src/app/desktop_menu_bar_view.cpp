@@ -24,7 +24,6 @@ constexpr char kAppMenus[] = "Finder   File   Edit   View   Go   Window   Help";
 constexpr sim::Rgba kAppMenusInk{30, 30, 30, 255};
 // Glyph pixels of the menus' text at the display's 2x density: as large as the clock's text.
 constexpr int kAppMenusTextScale = 2;
-constexpr int kBackingScale = 2;
 
 struct BarPicture {
   sim::ScreenState screen;
@@ -62,8 +61,9 @@ QRectF appMenusArea(const sim::ScreenState& screen) {
 // and its shaping libraries, megabytes for one line of menus.
 void paintAppMenus(QPainter& painter, const QRectF& area, sim::Rgba barColor) {
   if (area.isEmpty()) return;
-  sim::PixelCanvas canvas(static_cast<int>(std::lround(area.width() * kBackingScale)),
-                          static_cast<int>(std::lround(area.height() * kBackingScale)), barColor);
+  sim::PixelCanvas canvas(static_cast<int>(std::lround(area.width() * sim::kBackingScale)),
+                          static_cast<int>(std::lround(area.height() * sim::kBackingScale)),
+                          barColor);
   const int top = (canvas.height() - sim::kGlyphRows * kAppMenusTextScale) / 2;
   sim::drawPixelText(canvas, kAppMenus, 0, top, kAppMenusTextScale, kAppMenusInk, 1);
   painter.drawPixmap(area.topLeft(),

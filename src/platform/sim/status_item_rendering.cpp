@@ -14,8 +14,6 @@
 namespace wrenfold::sim {
 namespace {
 
-// Captures are taken at the display's backing scale.
-constexpr int kBackingScale = 2;
 // The side of a symbol, in pixels: 16 points, as menu bar icons are drawn.
 constexpr int kSymbolSide = 32;
 // Text is at most three pixels per glyph pixel: 21 pixels high, near the menu bar font's.

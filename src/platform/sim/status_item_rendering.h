@@ -7,6 +7,9 @@
 
 namespace wrenfold::sim {
 
+// Pixels per point of the display, and so of every capture.
+inline constexpr int kBackingScale = 2;
+
 // The window of a status item as the window server captures it: twice its size in points, on
 // the menu bar's colour, with the item's look drawn in its ink. The program's own items show
 // their button (its image, else its title) at the button's alpha; the clock shows `localTime`,
