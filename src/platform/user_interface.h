@@ -30,6 +30,9 @@ struct AlertResponse {
 struct Screen {
   Rect frame;
   Rect visibleFrame;
+  // NSScreen.auxiliaryTopRightArea: the part of the menu bar right of the camera housing; absent
+  // on a screen without one.
+  std::optional<Rect> auxiliaryTopRightArea;
 };
 
 class UserInterface {

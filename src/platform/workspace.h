@@ -17,6 +17,7 @@ struct RunningApplication {
   std::optional<std::string> bundlePath;      // bundleURL as a file path
   std::optional<std::string> executablePath;  // executableURL as a file path
   bool isTerminated = false;
+  bool isActive = false;  // the frontmost application, whose menus fill the left of the menu bar
   friend bool operator==(const RunningApplication&, const RunningApplication&) = default;
 };
 

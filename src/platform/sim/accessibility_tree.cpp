@@ -8,7 +8,13 @@
 namespace wrenfold::sim {
 namespace {
 
-enum class ElementKind : std::uint64_t { application = 1, extrasMenuBar = 2, statusItem = 3 };
+enum class ElementKind : std::uint64_t {
+  application = 1,
+  extrasMenuBar = 2,
+  statusItem = 3,
+  appMenuBar = 4,
+  appMenus = 5,
+};
 
 constexpr int kKindShift = 32;
 constexpr std::uint64_t kIdMask = 0xffffffffu;
@@ -57,6 +63,9 @@ AccessibilityValue applicationAttribute(const World& world, std::int32_t pid,
                     [&](const SimStatusItem& item) { return publishesElement(item, pid); });
     return hasItems ? AccessibilityValue{extrasMenuBarElement(pid)} : ax::Absent{};
   }
+  if (attribute == "AXMenuBar") {
+    return makeElement(ElementKind::appMenuBar, static_cast<std::uint32_t>(pid));
+  }
   if (attribute == "AXRole") {
     return std::string("AXApplication");
   }
@@ -81,6 +90,30 @@ AccessibilityValue extrasMenuBarAttribute(const World& world, std::int32_t pid,
     return std::string("AXMenuBar");
   }
   return ax::Error{ax::kErrorAttributeUnsupported};
+}
+
+// An application's menus, from the Apple menu to its last one: the scenario gives only where they
+// end, so the menu bar offers them as one element.
+AccessibilityValue appMenuBarAttribute(const World& world, ElementKind kind, std::int32_t pid,
+                                       const std::string& attribute) {
+  if (kind == ElementKind::appMenuBar) {
+    if (attribute == "AXChildren") {
+      return ax::Elements{makeElement(ElementKind::appMenus, static_cast<std::uint32_t>(pid))};
+    }
+    return attribute == "AXRole" ? AccessibilityValue{std::string("AXMenuBar")}
+                                 : ax::Error{ax::kErrorAttributeUnsupported};
+  }
+  if (attribute == "AXPosition") {
+    return Point{0, 0};
+  }
+  if (attribute == "AXSize") {
+    return Size{world.screen.appMenusEndX, world.screen.menuBarHeight};
+  }
+  if (attribute == "AXTitle") {
+    return processName(world, pid).value_or("");
+  }
+  return attribute == "AXRole" ? AccessibilityValue{std::string("AXMenuBarItem")}
+                               : ax::Error{ax::kErrorAttributeUnsupported};
 }
 
 AccessibilityValue statusItemAttribute(const World& world, const SimStatusItem& item,
@@ -140,7 +173,9 @@ AccessibilityValue readAccessibilityAttribute(const World& world, AccessibilityE
     }
     return statusItemAttribute(world, *item, attribute);
   }
-  const bool namesProcess = kind == ElementKind::application || kind == ElementKind::extrasMenuBar;
+  const bool namesProcess = kind == ElementKind::application ||
+                            kind == ElementKind::extrasMenuBar ||
+                            kind == ElementKind::appMenuBar || kind == ElementKind::appMenus;
   const std::int32_t pid = pidOf(element);
   if (!namesProcess || !isProcessRunning(world, pid)) {
     return ax::Error{ax::kErrorInvalidElement};
@@ -148,8 +183,13 @@ AccessibilityValue readAccessibilityAttribute(const World& world, AccessibilityE
   if (!isResponsive(world, pid)) {
     return ax::Error{ax::kErrorCannotComplete};
   }
-  return kind == ElementKind::application ? applicationAttribute(world, pid, attribute)
-                                          : extrasMenuBarAttribute(world, pid, attribute);
+  if (kind == ElementKind::application) {
+    return applicationAttribute(world, pid, attribute);
+  }
+  if (kind == ElementKind::extrasMenuBar) {
+    return extrasMenuBarAttribute(world, pid, attribute);
+  }
+  return appMenuBarAttribute(world, kind, pid, attribute);
 }
 
 const SimStatusItem* respondingStatusItem(const World& world, AccessibilityElement element) {

@@ -15,10 +15,12 @@ AccessibilityElement extrasMenuBarElement(std::int32_t pid);
 AccessibilityElement statusItemElement(std::uint32_t windowNumber);
 
 // What AXUIElementCopyAttributeValue answers a trusted process. An application offers
-// "AXExtrasMenuBar" (absent without status items); that element offers "AXChildren", one element
-// per visible status item right to left; each item offers "AXPosition", "AXSize", "AXTitle" and
-// "AXDescription", odd where the scenario says so. Elements of ended processes and removed items
-// are invalid; every element of an unresponsive application times out.
+// "AXMenuBar", whose one child spans its menus from the screen's left edge to where the scenario
+// says they end, and "AXExtrasMenuBar" (absent without status items); that element offers
+// "AXChildren", one element per visible status item right to left; each item offers
+// "AXPosition", "AXSize", "AXTitle" and "AXDescription", odd where the scenario says so.
+// Elements of ended processes and removed items are invalid; every element of an unresponsive
+// application times out.
 AccessibilityValue readAccessibilityAttribute(const World& world, AccessibilityElement element,
                                               const std::string& attribute);
 

@@ -34,9 +34,13 @@ AlertResponse SimUserInterface::runModalAlert(const AlertRequest& request) {
 std::optional<Screen> SimUserInterface::mainScreen() {
   return mac_->withWorld([](const World& world) {
     const ScreenState& screen = world.screen;
-    return Screen{
-        Rect{0, 0, screen.width, screen.height},
-        Rect{0, screen.menuBarHeight, screen.width, screen.height - screen.menuBarHeight}};
+    Screen main{Rect{0, 0, screen.width, screen.height},
+                Rect{0, screen.menuBarHeight, screen.width, screen.height - screen.menuBarHeight}};
+    if (screen.notch) {
+      main.auxiliaryTopRightArea =
+          Rect{screen.notch->toX, 0, screen.width - screen.notch->toX, screen.menuBarHeight};
+    }
+    return main;
   });
 }
 

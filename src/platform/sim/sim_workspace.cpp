@@ -25,6 +25,7 @@ RunningApplication describe(const SimApplication& process) {
   running.localizedName = unlessEmpty(process.app.name);
   running.bundlePath = unlessEmpty(process.app.bundlePath);
   running.executablePath = unlessEmpty(process.app.executablePath);
+  running.isActive = process.isActive;
   return running;
 }
 
