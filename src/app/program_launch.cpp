@@ -1,22 +1,20 @@
 #include "app/program_launch.h"
 
 #include "capture/wrenfold_menu_bar_image.h"
+#include "system/spacer_place.h"
 
 namespace wrenfold {
 namespace {
 
 constexpr char kOwnItemPositionKey[] = "NSStatusItem Preferred Position WrenfoldStatusItem";
 constexpr char kFirstItemPositionKey[] = "NSStatusItem Preferred Position Item-0";
-constexpr char kSpacerPositionKey[] = "NSStatusItem Preferred Position WrenfoldHiddenSpacerItem";
 constexpr double kVariableLength = -1;
 
 void writeLaunchPositions(Preferences& preferences) {
   // The own item returns next to Control Center at every launch; the spacer keeps whatever
-  // place the last apply gave it.
+  // place the last apply gave it, as long as that place is still within reach.
   preferences.setDouble(kOwnItemPositionKey, 75.0);
   preferences.setDouble(kFirstItemPositionKey, 75.0);
-  if (!preferences.object(kSpacerPositionKey)) preferences.setDouble(kSpacerPositionKey, 1182.0);
-  preferences.synchronize();
 }
 
 std::shared_ptr<StatusItem> createOwnStatusItem(StatusBar& statusBar,
@@ -50,6 +48,8 @@ LaunchedProgram launchProgram(const Platform& platform,
   writeLaunchPositions(*platform.preferences);
   LaunchedProgram program;
   program.statusItem = createOwnStatusItem(*platform.statusBar, std::move(statusItemClicked));
+  keepStoredSpacerPositionWithinReach(platform);
+  platform.preferences->synchronize();
   std::shared_ptr<StatusItem> spacer = createSpacer(*platform.statusBar);
   program.store = WrenfoldStore::create(platform);
   program.store->adoptSpacerStatusItem(std::move(spacer));

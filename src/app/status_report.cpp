@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/cli.h"
 #include "app/cli_session.h"
 
 namespace wrenfold {
@@ -19,9 +20,12 @@ OperationReport runStoreOperation(CliSession& session,
       report.messages.push_back(message);
     }
   });
+  const int runsBefore = store.arrangementRuns();
   operation(store);
   session.settle();
   store.unsubscribe(listener);
+  report.arrangementNotReached =
+      store.arrangementRuns() != runsBefore && !store.lastArrangementReached();
   return report;
 }
 
@@ -30,13 +34,17 @@ int printReport(CliSession& session, const OperationReport& report) {
   if (session.wantsJson()) {
     session.out() << nlohmann::json{{"messages", report.messages},
                                     {"statusMessage", store.statusMessage()},
-                                    {"activePresetId", store.config().activePresetId}}
+                                    {"activePresetId", store.config().activePresetId},
+                                    {"arrangementReached", !report.arrangementNotReached}}
                          .dump(2)
                   << '\n';
-    return 0;
+  } else {
+    for (const std::string& message : report.messages) session.out() << message << '\n';
   }
-  for (const std::string& message : report.messages) session.out() << message << '\n';
-  return 0;
+  if (!report.arrangementNotReached) return 0;
+  session.err() << "wrenfold: the menu bar is not as the arrangement says: " << store.statusMessage()
+                << '\n';
+  return kExitFailure;
 }
 
 }  // namespace wrenfold

@@ -14,6 +14,9 @@ class CliSession;
 // An operation that does not apply to its item writes none.
 struct OperationReport {
   std::vector<std::string> messages;
+  // An apply the operation asked for (a full one, or the sync after hiding or showing an item)
+  // ended with the menu bar not as the arrangement says, or could not start.
+  bool arrangementNotReached = false;
 };
 
 // Runs `operation` on the session's store and lets the Mac settle afterwards.
@@ -21,7 +24,8 @@ OperationReport runStoreOperation(CliSession& session,
                                   const std::function<void(WrenfoldStore&)>& operation);
 
 // Prints the messages, one per line; with --json one document holding them, the last one as
-// "statusMessage" and the active preset. Returns the command's exit status, 0.
+// "statusMessage", the active preset and whether the arrangement was reached. Returns the
+// command's exit status: 0, or 1 when an apply did not reach the arrangement.
 int printReport(CliSession& session, const OperationReport& report);
 
 }  // namespace wrenfold

@@ -41,6 +41,7 @@ MenuBarGeometry readMenuBarGeometry(const Platform& platform,
   geometry.leftLimit = geometry.screen.minX();
   if (screen && screen->auxiliaryTopRightArea) {
     geometry.leftLimit = screen->auxiliaryTopRightArea->minX();
+    geometry.hasCameraHousing = true;
     return geometry;
   }
   auto frontmost = std::ranges::find_if(running, &RunningApplication::isActive);

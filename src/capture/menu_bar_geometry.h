@@ -16,6 +16,7 @@ struct MenuBarGeometry {
   // frontmost application's menus, else (neither readable) the screen's left edge, so that only
   // the window server's own on-screen flag decides.
   double leftLimit = 0;
+  bool hasCameraHousing = false;
 
   // Whether a frame starting at `minX` stands in the part of the menu bar that shows status items.
   bool showsAt(double minX) const { return minX >= leftLimit && minX < screen.maxX(); }

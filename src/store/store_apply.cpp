@@ -1,21 +1,20 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "model/item_labels.h"
+#include "store/arrangement_check.h"
 #include "store/hidden_rules.h"
 #include "store/menu_bar_sync_check.h"
 #include "store/wrenfold_store.h"
 #include "system/menu_bar_arranger.h"
+#include "system/spacer_place.h"
 
 namespace wrenfold {
 namespace {
-
-constexpr double kSpacerRestLength = 18.0;
-constexpr double kSpacerHidingLength = 10000.0;
-constexpr char kSpacerPositionKey[] = "NSStatusItem Preferred Position WrenfoldHiddenSpacerItem";
 
 MovableTargetSpec movableTarget(const MenuBarItemRecord& item) {
   return MovableTargetSpec{item->id,        displayLabel(item), item->windowID,
@@ -44,20 +43,45 @@ ArrangementRequest arrangementRequest(ItemListView onBarRightToLeft,
   return request;
 }
 
+ArrangementPlan arrangementPlan(const ArrangementRequest& request,
+                                const std::vector<MenuBarItemRecord>& behindNotch) {
+  ArrangementPlan plan;
+  plan.checkOrder = !request.onlySyncSpacerBoundary;
+  for (const MovableTargetSpec& target : request.visibleTargets) plan.visibleTargets.push_back(target.id);
+  for (const MovableTargetSpec& target : request.hiddenTargets) plan.hiddenTargets.push_back(target.id);
+  // A boundary sync promises only the hidden set; bringing items out from behind the notch is
+  // an ordering's work.
+  if (plan.checkOrder) {
+    for (const MenuBarItemRecord& item : behindNotch) plan.outOfReach.push_back(item->id);
+  }
+  return plan;
+}
+
+std::string missingServiceText(MissingService missing) {
+  return missing == MissingService::windowList ? "the window list is not available"
+                                               : "synthetic mouse events are not available";
+}
+
 }  // namespace
 
 void WrenfoldStore::applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBoundary) {
   if (isReordering_) return;
   ChangeScope scope(*this);
+  ++arrangementRuns_;
+  lastArrangementReached_ = false;
   persistActivePresetCustomization();
   if (!platform_.accessibility->isProcessTrusted()) {
-    updateSpacerLengthForHiddenItems(std::nullopt);
     promptAccessibility();
-    assign(statusMessage_,
-           std::string("Saved preset layout! Grant Accessibility permission to physically "
-                       "reorder macOS Menu Bar icons."),
-           StoreField::statusMessage);
-    return;
+    // Granted at the prompt, the apply goes on; otherwise nothing can be moved yet.
+    if (!platform_.accessibility->isProcessTrusted()) {
+      updateSpacerLengthForHiddenItems(std::nullopt);
+      assign(statusMessage_,
+             std::string("Saved preset layout! Grant Accessibility permission to physically "
+                         "reorder macOS Menu Bar icons."),
+             StoreField::statusMessage);
+      return;
+    }
+    assign(axTrusted_, true, StoreField::axTrusted);
   }
   assign(isReordering_, true, StoreField::isReordering);
   const std::string presetName = activePreset().name;
@@ -65,44 +89,100 @@ void WrenfoldStore::applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBo
     assign(statusMessage_, "Applying & saving '" + presetName + "' to macOS Menu Bar...",
            StoreField::statusMessage);
   }
-  ArrangementRequest request =
-      arrangementRequest(onBarRightToLeftItems(), hiddenFromBar_, items_, onlySyncSpacerBoundary);
   if (spacerStatusItem_) {
     spacerStatusItem_->setVisible(true);
     spacerStatusItem_->setLength(kSpacerRestLength);
+    bringSpacerWithinReach();
   }
   spacerWindowWidth_ = kSpacerRestLength;
+  // Read with the spacer at rest: items the long spacer pushed off the screen are back on it,
+  // where the drags reach them, and only what still finds no room counts as out of reach.
+  scanMenuBar(false);
+  ArrangementRequest request =
+      arrangementRequest(onBarRightToLeftItems(), hiddenFromBar_, items_, onlySyncSpacerBoundary);
+  ArrangementPlan plan = arrangementPlan(request, behindNotch_);
 
   std::weak_ptr<WrenfoldStore> weakStore = weak_from_this();
-  platform_.background->run([platform = platform_, request = std::move(request), weakStore,
-                             presetName] {
-    const ArrangementOutcome outcome = arrangeMenuBar(platform, request);
-    platform.mainQueue->post([weakStore, outcome, presetName,
-                              onlySync = request.onlySyncSpacerBoundary] {
+  platform_.background->run([platform = platform_, request = std::move(request),
+                             plan = std::move(plan), weakStore, presetName]() mutable {
+    ArrangementOutcome outcome = arrangeMenuBar(platform, request);
+    platform.mainQueue->post([weakStore, outcome = std::move(outcome), plan = std::move(plan),
+                              presetName]() mutable {
       auto store = weakStore.lock();
       if (!store) return;
       store->updateSpacerLengthForHiddenItems(outcome.slotRightEdgeX);
       // The menu bar settles after the spacer grows; the rescan must see where items ended.
-      store->afterDelay(0.18, [outcome, presetName, onlySync](WrenfoldStore& settled) {
-        ChangeScope finish(settled);
-        if (!onlySync) settled.assign(settled.modifiedItemIds_, {}, StoreField::modifiedItemIds);
-        settled.scanMenuBar(false);
-        settled.updateSpacerLengthForHiddenItems(outcome.slotRightEdgeX);
-        settled.persistActivePresetCustomization();
-        settled.refreshAddableCandidates();
-        settled.assign(settled.isReordering_, false, StoreField::isReordering);
-        const std::string hiddenCount = std::to_string(settled.hiddenFromBar_.size());
-        std::string message = onlySync
-                                  ? "Synced macOS Menu Bar: " + hiddenCount +
-                                        " hidden item(s) pushed off-screen (saved " +
-                                        std::to_string(settled.cachedSavedPixels_) + " pt)!"
-                                  : "Applied & saved to preset '" + presetName +
-                                        "': " + std::to_string(outcome.movedCount) +
-                                        " icon(s) synced, " + hiddenCount + " hidden off-screen!";
-        settled.assign(settled.statusMessage_, std::move(message), StoreField::statusMessage);
+      store->afterDelay(0.18, [outcome = std::move(outcome), plan = std::move(plan),
+                               presetName](WrenfoldStore& settled) {
+        settled.finishArrangement(plan, outcome, presetName);
       });
     });
   });
+}
+
+// The spacer sorts only the items it stands among. Wherever it stands at rest that it cannot,
+// the system puts it back where its preferred position says: immediately left of the program's
+// own icon, a place read off that icon's live frame.
+void WrenfoldStore::bringSpacerWithinReach() {
+  const std::optional<SpacerFrame> spacer = queryLiveSpacerFrame(platform_);
+  const std::optional<Rect> ownIcon = ownStatusItemFrame(platform_);
+  if (!spacer || !ownIcon) return;
+  const MenuBarGeometry geometry = readMenuBarGeometry(platform_);
+  if (spacerEdgeWithinReach(spacer->frame.maxX(), geometry, *ownIcon)) return;
+  platform_.preferences->setDouble(std::string(kSpacerPositionKey),
+                                   positionLeftOfOwnIcon(geometry, *ownIcon));
+  spacerStatusItem_->setAutosaveName(spacerStatusItem_->autosaveName());
+}
+
+void WrenfoldStore::finishArrangement(const ArrangementPlan& plan,
+                                      const ArrangementOutcome& outcome,
+                                      const std::string& presetName) {
+  ChangeScope finish(*this);
+  const bool onlySync = !plan.checkOrder;
+  scanMenuBar(false);
+  updateSpacerLengthForHiddenItems(outcome.slotRightEdgeX);
+  const std::unordered_set<std::string> ignored(outcome.ignoredDragIds.begin(),
+                                                outcome.ignoredDragIds.end());
+  const ArrangementCheck check = checkArrangement(items_, plan, menuBarGeometry_, ignored);
+  const bool reached = outcome.missingService == MissingService::none && check.reached();
+  // The user's moves that did not reach the bar stay unapplied, so the next scan keeps the order
+  // asked for; the others are done.
+  if (!onlySync) {
+    std::unordered_set<std::string> stillToMove;
+    for (const UnreachedItem& item : check.unreached) {
+      if (modifiedItemIds_.contains(item.id)) stillToMove.insert(item.id);
+    }
+    assign(modifiedItemIds_, std::move(stillToMove), StoreField::modifiedItemIds);
+  }
+  persistActivePresetCustomization();
+  refreshAddableCandidates();
+  assign(isReordering_, false, StoreField::isReordering);
+  lastArrangementReached_ = reached;
+  assign(statusMessage_, arrangementMessage(check, outcome, presetName, onlySync),
+         StoreField::statusMessage);
+}
+
+std::string WrenfoldStore::arrangementMessage(const ArrangementCheck& check,
+                                              const ArrangementOutcome& outcome,
+                                              const std::string& presetName, bool onlySync) const {
+  if (outcome.missingService != MissingService::none) {
+    return "Saved preset layout, but nothing was moved: " +
+           missingServiceText(outcome.missingService);
+  }
+  const std::string hiddenCount = std::to_string(check.hiddenOffScreen);
+  const std::string moved = std::to_string(outcome.movedCount);
+  const std::string shortfall = check.reached() ? "" : " · " + describeUnreached(check.unreached);
+  if (onlySync) {
+    return (check.reached() ? "Synced macOS Menu Bar: " : "Synced macOS Menu Bar in part: ") +
+           hiddenCount + " hidden item(s) pushed off-screen (saved " +
+           std::to_string(cachedSavedPixels_) + " pt)" + (check.reached() ? "!" : shortfall);
+  }
+  if (check.reached()) {
+    return "Applied & saved to preset '" + presetName + "': " + moved + " icon(s) synced, " +
+           hiddenCount + " hidden off-screen!";
+  }
+  return "Applied preset '" + presetName + "' in part: " + moved + " icon(s) synced, " +
+         hiddenCount + " hidden off-screen" + shortfall;
 }
 
 void WrenfoldStore::updateSpacerLengthForHiddenItems(std::optional<double> knownSlotRightEdgeX) {
@@ -116,8 +196,8 @@ void WrenfoldStore::updateSpacerLengthForHiddenItems(std::optional<double> known
   if (knownSlotRightEdgeX) {
     auto screen = platform_.userInterface->mainScreen();
     const double screenWidth = screen ? screen->frame.width : 1920.0;
-    platform_.preferences->setDouble(kSpacerPositionKey,
-                                     std::max(screenWidth - *knownSlotRightEdgeX, 200.0));
+    platform_.preferences->setDouble(std::string(kSpacerPositionKey),
+                                     screenWidth - *knownSlotRightEdgeX);
   }
   if (std::abs(spacerStatusItem_->length() - kSpacerHidingLength) > 1.0) {
     spacerStatusItem_->setLength(kSpacerHidingLength);
@@ -131,7 +211,8 @@ void WrenfoldStore::enforceHiddenItemsOnStartupOrRescan() {
     updateSpacerLengthForHiddenItems(std::nullopt);
     return;
   }
-  if (isMenuBarOutOfStep(hiddenFromBar_, onBarRightToLeftItems(), spacerWindowX_) &&
+  if (isMenuBarOutOfStep(hiddenFromBar_, onBarRightToLeftItems(), spacerWindowX_,
+                         menuBarGeometry_.leftLimit) &&
       platform_.accessibility->isProcessTrusted()) {
     applyTargetPresentationToSystemMenuBar(true);
     return;

@@ -99,6 +99,19 @@ void addFavorite(std::vector<std::string>& favorites, const std::string& id) {
 
 void WrenfoldStore::selectPreset(const MenuBarPreset& preset) {
   ChangeScope scope(*this);
+  if (selectedCategory_ != kAllCategories && selectedCategory_ != preset.category) {
+    assign(selectedCategory_, preset.category, StoreField::selectedCategory);
+  }
+  loadPresetIntoArrangement(preset);
+  assign(statusMessage_,
+         "Loaded preset '" + preset.name + "' (" + std::to_string(modifiedItemIds_.size()) +
+             " moved · " + std::to_string(cachedSavedPixels_) +
+             " pt freed) · Click 'Apply to Menu Bar' to sync",
+         StoreField::statusMessage);
+}
+
+void WrenfoldStore::loadPresetIntoArrangement(const MenuBarPreset& preset) {
+  ChangeScope scope(*this);
   WrenfoldConfig updated = config_;
   updated.activePresetId = preset.id;
   if (auto saved = updated.presetCustomHidden.find(preset.id);
@@ -107,9 +120,6 @@ void WrenfoldStore::selectPreset(const MenuBarPreset& preset) {
   } else {
     updated.hiddenKeys = computeDefaultHiddenIdsForPreset(preset, items_);
     updated.presetCustomHidden[preset.id] = updated.hiddenKeys;
-  }
-  if (selectedCategory_ != kAllCategories && selectedCategory_ != preset.category) {
-    assign(selectedCategory_, preset.category, StoreField::selectedCategory);
   }
 
   const std::vector<MenuBarItemRecord> live = inLiveOrder(items_);
@@ -126,11 +136,6 @@ void WrenfoldStore::selectPreset(const MenuBarPreset& preset) {
 
   saveConfig();
   sortItemsInMemory();
-  assign(statusMessage_,
-         "Loaded preset '" + preset.name + "' (" + std::to_string(modifiedItemIds_.size()) +
-             " moved · " + std::to_string(cachedSavedPixels_) +
-             " pt freed) · Click 'Apply to Menu Bar' to sync",
-         StoreField::statusMessage);
 }
 
 void WrenfoldStore::saveCurrentAsCustomPreset(const std::string& name, const std::string& category) {

@@ -33,6 +33,9 @@ WrenfoldStore::WrenfoldStore(ConstructionKey, Platform platform)
   platform_.files->createDirectories(configDirectory);
   configURL_ = configDirectory + "/config.json";
   windowMapURL_ = configDirectory + "/window-map.json";
+  // A first launch has no arrangement of its own yet: the active preset's is built once there
+  // are items to build it from, as selecting the preset builds it.
+  activePresetPendingOnFirstScan_ = !platform_.files->fileExists(configURL_);
   loadWindowIdentityMap();
   loadConfig();
   refreshAddableCandidates();
@@ -171,6 +174,10 @@ void WrenfoldStore::publishScannedItems(std::vector<MenuBarItemRecord> records) 
   takeLiveOrder(records);
   assign(items_, std::move(records), StoreField::items);
   sortItemsInMemory();
+  if (activePresetPendingOnFirstScan_ && !items_.empty()) {
+    activePresetPendingOnFirstScan_ = false;
+    loadPresetIntoArrangement(activePreset());
+  }
   selectFirstMovableItemIfNone();
 }
 
@@ -196,7 +203,9 @@ void WrenfoldStore::takeLiveOrder(const std::vector<MenuBarItemRecord>& records)
   for (const MenuBarItemRecord& record : byX) live.push_back(record->id);
 
   WrenfoldConfig updated = config_;
-  bool keepUserOrder = !updated.orderedKeys.empty() && !modifiedItemIds_.empty();
+  // An apply's own scans read the bar it is making; the order it is making stays the target.
+  bool keepUserOrder =
+      !updated.orderedKeys.empty() && (!modifiedItemIds_.empty() || isReordering_);
   updated.orderedKeys = keepUserOrder ? mergeKeysWithLiveOrder(updated.orderedKeys, live) : live;
   assign(liveRightToLeftIds_, std::move(live), StoreField::liveRightToLeftIds);
   assign(config_, std::move(updated), StoreField::config);

@@ -11,6 +11,7 @@
 
 #include "capture/addable_candidate.h"
 #include "capture/app_icon_cache.h"
+#include "capture/menu_bar_geometry.h"
 #include "capture/snapshot_cache.h"
 #include "capture/window_identity_cache.h"
 #include "model/item_list_view.h"
@@ -18,7 +19,9 @@
 #include "model/menu_bar_preset.h"
 #include "model/wrenfold_config.h"
 #include "platform/platform.h"
+#include "store/arrangement_check.h"
 #include "store/store_changes.h"
+#include "system/menu_bar_arranger.h"
 #include "system/menu_bar_item_provenance.h"
 
 namespace wrenfold {
@@ -86,6 +89,13 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   std::uint32_t spacerWindowID() const { return spacerWindowID_; }
   double spacerWindowX() const { return spacerWindowX_; }
   double spacerWindowWidth() const { return spacerWindowWidth_; }
+  // The screen and the menu bar's left limit as the last scan found them.
+  const MenuBarGeometry& menuBarGeometry() const { return menuBarGeometry_; }
+  // How many applies (full or boundary syncs) have been asked for, and whether the last one that
+  // finished found the menu bar as the arrangement says. Asked-for applies that could not start
+  // (no Accessibility) count as not reached.
+  int arrangementRuns() const { return arrangementRuns_; }
+  bool lastArrangementReached() const { return lastArrangementReached_; }
 
   // Persistence.
   void loadConfig();
@@ -198,6 +208,15 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   void notifyObservers();
 
   void scheduleStartupScans();
+  // Selecting a preset without a word to the user: its hidden set, its order and the moves that
+  // order asks for become the working arrangement, and are saved.
+  void loadPresetIntoArrangement(const MenuBarPreset& preset);
+  void bringSpacerWithinReach();
+  // Back on the main thread after the drags: rescan, compare the bar with the plan, report.
+  void finishArrangement(const ArrangementPlan& plan, const ArrangementOutcome& outcome,
+                         const std::string& presetName);
+  std::string arrangementMessage(const ArrangementCheck& check, const ArrangementOutcome& outcome,
+                                 const std::string& presetName, bool onlySync) const;
   // Runs `work` on the main queue after `delay`, unless the store is gone by then.
   void afterDelay(double seconds, std::function<void(WrenfoldStore&)> work);
   void rescanSoon(double seconds);
@@ -240,6 +259,10 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   std::uint32_t spacerWindowID_ = 0;
   double spacerWindowX_ = 896.0;
   double spacerWindowWidth_ = 18.0;
+  MenuBarGeometry menuBarGeometry_;
+  bool activePresetPendingOnFirstScan_ = false;
+  int arrangementRuns_ = 0;
+  bool lastArrangementReached_ = true;
   std::string configURL_;
   std::string windowMapURL_;
   WindowIdentityMap windowIdentityMap_;

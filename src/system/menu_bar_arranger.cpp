@@ -3,19 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capture/menu_bar_geometry.h"
 #include "capture/menu_bar_scan.h"
 #include "capture/status_window.h"
 
 namespace wrenfold {
 namespace {
 
-// Items this close to the left of the screen are taken as pushed away already.
-constexpr double kSpacerMinX = 180.0;
-constexpr double kRescueItemMinX = 150.0;
-constexpr double kOrderingItemMinX = 250.0;
-constexpr double kAnchorMinX = 900.0;
-constexpr double kDefaultAnchorEdge = 1656.0;
-constexpr double kDefaultDropFloor = 416.0;
+// How far a drop lands inside the stretch it aims at, so that it never lands on the edge itself.
+constexpr double kDropInset = 2.0;
 
 void pause(const Platform& platform, int milliseconds) {
   platform.clock->sleep(Seconds(milliseconds / 1000.0));
@@ -34,96 +30,172 @@ void releaseCommand(const Platform& platform) {
   }
 }
 
-std::optional<Rect> frameOf(const Platform& platform, const MovableTargetSpec& target) {
-  return queryLiveFrame(platform, target.windowID, target.axElement, target.fallbackW,
-                        target.fallbackH);
-}
-
-void dragAlongMenuBar(const Platform& platform, double fromX, double toX) {
-  performHardwareCommandDrag(platform, {fromX, kMenuBarEventY}, {toX, kMenuBarEventY});
-  pause(platform, 210);
-}
-
 std::optional<Rect> liveSpacer(const Platform& platform) {
   auto spacer = queryLiveSpacerFrame(platform);
   if (!spacer) return std::nullopt;
   return spacer->frame;
 }
 
-// A visible item left of the spacer's right edge is in the zone the spacer pushes away.
-void rescueFromHiddenSide(const Platform& platform, const MovableTargetSpec& target,
-                          int& movedCount) {
-  auto spacer = liveSpacer(platform);
-  if (!spacer || spacer->minX() <= kSpacerMinX) return;
-  auto frame = frameOf(platform, target);
-  if (!frame || frame->minX() <= kRescueItemMinX) return;
-  if (frame->maxX() < spacer->maxX()) {
-    dragAlongMenuBar(platform, frame->midX(), std::min(spacer->maxX() + 28.0, 1680.0));
-    ++movedCount;
-  }
-  spacer = liveSpacer(platform);
-  frame = frameOf(platform, target);
-  if (spacer && frame && frame->maxX() < spacer->maxX()) {
-    dragAlongMenuBar(platform, frame->midX(), std::min(spacer->maxX() + 48.0, 1680.0));
-  }
-}
+// One pass over the live menu bar: the geometry it is measured against, the anchors' left edge
+// and what has been learned about the items so far.
+class Arranger {
+ public:
+  Arranger(const Platform& platform, const ArrangementRequest& request)
+      : platform_(platform), request_(request), geometry_(readMenuBarGeometry(platform)) {}
 
-void pushToHiddenSide(const Platform& platform, const MovableTargetSpec& target, int& movedCount) {
-  auto spacer = liveSpacer(platform);
-  if (!spacer || spacer->minX() <= kSpacerMinX) return;
-  auto frame = frameOf(platform, target);
-  if (!frame) return;
-  if (frame->minX() > spacer->minX() - 2.0) {
-    dragAlongMenuBar(platform, frame->midX(), std::max(spacer->minX() - 28.0, 250.0));
-    ++movedCount;
-  }
-  spacer = liveSpacer(platform);
-  frame = frameOf(platform, target);
-  if (spacer && frame && frame->minX() > spacer->minX() - 2.0) {
-    dragAlongMenuBar(platform, frame->midX(), std::max(spacer->minX() - 52.0, 220.0));
-  }
-}
+  ArrangementOutcome run();
 
-// The left edge of the fixed items at the right end, which the ordered items line up against.
-double anchorEdge(const Platform& platform, const std::vector<std::uint32_t>& anchorWindowIDs) {
+ private:
+  std::optional<Rect> frameOf(const MovableTargetSpec& target) const {
+    return queryLiveFrame(platform_, target.windowID, target.axElement, target.fallbackW,
+                          target.fallbackH);
+  }
+  bool onBar(const std::optional<Rect>& frame) const {
+    return frame && geometry_.showsAt(frame->minX());
+  }
+  void dragAlongMenuBar(double fromX, double toX) {
+    performHardwareCommandDrag(platform_, {fromX, kMenuBarEventY}, {toX, kMenuBarEventY});
+    pause(platform_, 210);
+  }
+  // Drops right of the spacer land left of the program's own icon, so the anchors stay rightmost.
+  double rightOfSpacerDrop(const Rect& spacer, double offset) const {
+    const double anchorEdge = anchorEdge_.value_or(geometry_.screen.maxX());
+    return std::min(spacer.maxX() + offset, anchorEdge - kDropInset);
+  }
+  double leftOfSpacerDrop(const Rect& spacer, double offset) const {
+    return std::max(spacer.minX() - offset, geometry_.leftLimit + kDropInset);
+  }
+  std::optional<double> readAnchorEdge() const;
+  void rescueFromHiddenSide(const MovableTargetSpec& target);
+  void pushToHiddenSide(const MovableTargetSpec& target);
+  double placeVisibleTarget(const MovableTargetSpec& target, double rightEdge);
+  double dragIntoPlace(const MovableTargetSpec& target, Rect first, double rightEdge,
+                       double dropX);
+  void countMove(bool took, const MovableTargetSpec& target) {
+    if (took) {
+      ++outcome_.movedCount;
+    } else {
+      outcome_.ignoredDragIds.push_back(target.id);
+    }
+  }
+
+  const Platform& platform_;
+  const ArrangementRequest& request_;
+  const MenuBarGeometry geometry_;
+  std::optional<double> anchorEdge_;
+  ArrangementOutcome outcome_;
+};
+
+// The left edge of the fixed items at the right end, which the ordered items line up against:
+// the leftmost of those standing in the menu bar.
+std::optional<double> Arranger::readAnchorEdge() const {
   std::optional<double> edge;
-  for (std::uint32_t windowID : anchorWindowIDs) {
-    auto frame = queryLiveFrame(platform, windowID, std::nullopt, 32.0, 24.0);
-    if (frame && frame->minX() > kAnchorMinX)
-      edge = std::min(edge.value_or(frame->minX()), frame->minX());
+  for (std::uint32_t windowID : request_.anchorWindowIDs) {
+    auto frame = queryLiveFrame(platform_, windowID, std::nullopt, 32.0, 24.0);
+    if (onBar(frame)) edge = std::min(edge.value_or(frame->minX()), frame->minX());
   }
-  return edge.value_or(kDefaultAnchorEdge);
+  return edge;
+}
+
+// A visible item left of the spacer's right edge is in the zone the spacer pushes away.
+void Arranger::rescueFromHiddenSide(const MovableTargetSpec& target) {
+  auto spacer = liveSpacer(platform_);
+  if (!onBar(spacer)) return;
+  auto frame = frameOf(target);
+  if (!onBar(frame) || frame->maxX() >= spacer->maxX()) return;
+  dragAlongMenuBar(frame->midX(), rightOfSpacerDrop(*spacer, 28.0));
+  spacer = liveSpacer(platform_);
+  frame = frameOf(target);
+  if (spacer && frame && frame->maxX() < spacer->maxX()) {
+    dragAlongMenuBar(frame->midX(), rightOfSpacerDrop(*spacer, 48.0));
+    spacer = liveSpacer(platform_);
+    frame = frameOf(target);
+  }
+  countMove(spacer && frame && frame->maxX() >= spacer->maxX(), target);
+}
+
+// An item pushed far enough off the screen has no frame left to read: it is hidden all the same.
+void Arranger::pushToHiddenSide(const MovableTargetSpec& target) {
+  auto spacer = liveSpacer(platform_);
+  if (!onBar(spacer)) return;
+  auto frame = frameOf(target);
+  if (!frame || frame->minX() <= spacer->minX() - 2.0) return;
+  dragAlongMenuBar(frame->midX(), leftOfSpacerDrop(*spacer, 28.0));
+  spacer = liveSpacer(platform_);
+  frame = frameOf(target);
+  if (spacer && frame && frame->minX() > spacer->minX() - 2.0) {
+    dragAlongMenuBar(frame->midX(), leftOfSpacerDrop(*spacer, 52.0));
+    spacer = liveSpacer(platform_);
+    frame = frameOf(target);
+  }
+  countMove(spacer && (!frame || frame->minX() <= spacer->minX() - 2.0), target);
 }
 
 // Drags a misplaced item so that its right edge touches `rightEdge`; returns the edge the next
 // item must touch.
-double dragIntoPlace(const Platform& platform, const MovableTargetSpec& target, Rect first,
-                     double rightEdge, double dropFloor, int& movedCount) {
-  const double dropX = std::max(rightEdge - 4.0, dropFloor);
-  dragAlongMenuBar(platform, first.midX(), dropX);
-  ++movedCount;
-  auto frame = frameOf(platform, target);
+double Arranger::dragIntoPlace(const MovableTargetSpec& target, Rect first, double rightEdge,
+                               double dropX) {
+  dragAlongMenuBar(first.midX(), dropX);
+  auto frame = frameOf(target);
   if (!frame) return rightEdge;
-  if (std::abs(frame->maxX() - rightEdge) <= 24.0) return frame->minX();
+  if (std::abs(frame->maxX() - rightEdge) <= 24.0) {
+    countMove(true, target);
+    return frame->minX();
+  }
   if (frame->maxX() >= rightEdge - 24.0) return rightEdge;
-  dragAlongMenuBar(platform, frame->midX(), dropX);
-  frame = frameOf(platform, target);
+  dragAlongMenuBar(frame->midX(), dropX);
+  frame = frameOf(target);
   if (!frame) return rightEdge;
-  bool stuck = std::abs(frame->maxX() - rightEdge) > 36.0 && frame->maxX() - first.maxX() <= 10.0;
+  const bool stuck =
+      std::abs(frame->maxX() - rightEdge) > 36.0 && frame->maxX() - first.maxX() <= 10.0;
+  countMove(!stuck && std::abs(frame->maxX() - rightEdge) <= 36.0, target);
   return stuck ? rightEdge : frame->minX();
 }
 
-double placeVisibleTarget(const Platform& platform, const MovableTargetSpec& target,
-                          double rightEdge, int& movedCount) {
-  auto frame = frameOf(platform, target);
-  if (!frame || frame->minX() < kOrderingItemMinX) return rightEdge;
-  auto spacer = liveSpacer(platform);
-  const double dropFloor = spacer ? spacer->maxX() + 16.0 : kDefaultDropFloor;
+double Arranger::placeVisibleTarget(const MovableTargetSpec& target, double rightEdge) {
+  auto frame = frameOf(target);
+  if (!onBar(frame)) return rightEdge;
   if (std::abs(frame->maxX() - rightEdge) <= 12.0) return frame->minX();
-  if (frame->maxX() < rightEdge - 12.0) {
-    return dragIntoPlace(platform, target, *frame, rightEdge, dropFloor, movedCount);
+  if (frame->maxX() >= rightEdge - 12.0) return std::min(rightEdge, frame->minX());
+  auto spacer = liveSpacer(platform_);
+  // Never left of the spacer: a visible item dropped there would be pushed away with it.
+  const double dropFloor =
+      onBar(spacer) ? spacer->maxX() + 16.0 : geometry_.leftLimit + 16.0;
+  const double dropX = std::min(std::max(rightEdge - 4.0, dropFloor),
+                                *anchorEdge_ - kDropInset);
+  return dragIntoPlace(target, *frame, rightEdge, dropX);
+}
+
+ArrangementOutcome Arranger::run() {
+  if (!platform_.windowList->copyWindowInfo()) {
+    outcome_.missingService = MissingService::windowList;
+    return outcome_;
   }
-  return std::min(rightEdge, frame->minX());
+  // The pointer's place is read with the same kind of event the drags are made of.
+  const std::optional<Point> pointer = platform_.input->currentPointerLocation();
+  if (!pointer) {
+    outcome_.missingService = MissingService::syntheticEvents;
+    return outcome_;
+  }
+  anchorEdge_ = readAnchorEdge();
+  for (auto target = request_.visibleTargets.rbegin(); target != request_.visibleTargets.rend();
+       ++target) {
+    rescueFromHiddenSide(*target);
+  }
+  for (const MovableTargetSpec& target : request_.hiddenTargets) pushToHiddenSide(target);
+  anchorEdge_ = readAnchorEdge();
+  if (request_.onlySyncSpacerBoundary) {
+    auto spacer = liveSpacer(platform_);
+    if (onBar(spacer)) outcome_.slotRightEdgeX = spacer->maxX();
+  } else if (anchorEdge_) {
+    double rightEdge = *anchorEdge_;
+    for (const MovableTargetSpec& target : request_.visibleTargets) {
+      rightEdge = placeVisibleTarget(target, rightEdge);
+    }
+    outcome_.slotRightEdgeX = rightEdge;
+  }
+  platform_.input->warpCursor(*pointer);
+  return outcome_;
 }
 
 }  // namespace
@@ -173,28 +245,7 @@ std::optional<SpacerFrame> queryLiveSpacerFrame(const Platform& platform) {
 
 ArrangementOutcome arrangeMenuBar(const Platform& platform, const ArrangementRequest& request) {
   pause(platform, 280);
-  const std::optional<Point> pointer = platform.input->currentPointerLocation();
-  ArrangementOutcome outcome;
-  for (auto target = request.visibleTargets.rbegin(); target != request.visibleTargets.rend();
-       ++target) {
-    rescueFromHiddenSide(platform, *target, outcome.movedCount);
-  }
-  for (const MovableTargetSpec& target : request.hiddenTargets) {
-    pushToHiddenSide(platform, target, outcome.movedCount);
-  }
-  const double anchor = anchorEdge(platform, request.anchorWindowIDs);
-  if (request.onlySyncSpacerBoundary) {
-    auto spacer = liveSpacer(platform);
-    outcome.slotRightEdgeX = spacer ? spacer->maxX() : anchor;
-  } else {
-    double rightEdge = anchor;
-    for (const MovableTargetSpec& target : request.visibleTargets) {
-      rightEdge = placeVisibleTarget(platform, target, rightEdge, outcome.movedCount);
-    }
-    outcome.slotRightEdgeX = rightEdge;
-  }
-  if (pointer) platform.input->warpCursor(*pointer);
-  return outcome;
+  return Arranger(platform, request).run();
 }
 
 }  // namespace wrenfold

@@ -34,10 +34,18 @@ struct ArrangementRequest {
   bool onlySyncSpacerBoundary = false;
 };
 
+// Why the arrangement could not even be tried: a service the apply needs to see or move items.
+enum class MissingService { none, windowList, syntheticEvents };
+
 struct ArrangementOutcome {
-  // Where the spacer's right edge belongs: the left edge of the leftmost visible item.
-  double slotRightEdgeX = 0;
+  // Where the spacer's right edge belongs: the left edge of the leftmost visible item placed, or
+  // for a boundary sync the spacer's own right edge. Absent unless read off live frames.
+  std::optional<double> slotRightEdgeX;
+  // Moves a re-read of the item's frame showed where they were sent.
   int movedCount = 0;
+  // Items dragged, twice where the first did not take, that stayed where they were.
+  std::vector<std::string> ignoredDragIds;
+  MissingService missingService = MissingService::none;
 };
 
 inline constexpr double kMenuBarEventY = 14.0;

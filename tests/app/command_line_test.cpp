@@ -122,8 +122,15 @@ TEST_F(CommandLineTest, EveryCommandInHelpRunsOnAFreshMac) {
     testing::WrenfoldRunner fresh;
     const RunResult result =
         fresh.run(sample != samples.end() ? sample->second : std::vector<std::string>{command});
-    EXPECT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_THAT(result.out, Not(IsEmpty()));
+    // The default preset asks for applications behind the notch, where no drag reaches them:
+    // the apply says which, and fails.
+    if (command == "apply") {
+      EXPECT_EQ(result.exitStatus, 1);
+      EXPECT_THAT(result.err, HasSubstr("Hushmark (behind the notch)"));
+      continue;
+    }
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
   }
 }
 TEST_F(CommandLineTest, LaunchAtLoginIsSwitchedAndStaysSwitched) {

@@ -22,9 +22,9 @@ using testing::RunResult;
 // and judged by what the simulated Mac shows afterwards.
 class ItemCommandTest : public ::testing::Test {
  protected:
-  RunResult run(const std::vector<std::string>& arguments) {
+  RunResult run(const std::vector<std::string>& arguments, int exitStatus = 0) {
     RunResult result = runner_.run(arguments);
-    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.exitStatus, exitStatus) << result.err;
     return result;
   }
 
@@ -91,14 +91,16 @@ TEST_F(ItemCommandTest, MovesWaitAcrossCommandsUntilApplyPutsThemOnTheBar) {
   EXPECT_EQ(visibleMovableTitles(), before);
   EXPECT_EQ(dragCount(), dragsBefore);
 
-  EXPECT_THAT(run({"apply"}).out,
-              HasSubstr("': 3 icon(s) synced, 1 hidden off-screen!"));
+  // The preset's applications behind the notch stay there, and the apply says so.
+  EXPECT_THAT(run({"apply"}, 1).out,
+              HasSubstr("' in part: 3 icon(s) synced, 1 hidden off-screen · 4 item(s) could not "
+                        "be moved: Vistrel (Displays) (behind the notch)"));
   const std::vector<std::string> after = visibleMovableTitles();
   ASSERT_GE(after.size(), 6u);
   EXPECT_THAT(std::vector(after.begin(), after.begin() + 6),
               ElementsAre("Display", "Battery", "Sound", "WiFi", "Bluetooth", "Item-0"));
 
-  EXPECT_THAT(run({"apply"}).out, HasSubstr("': 0 icon(s) synced"));
+  EXPECT_THAT(run({"apply"}, 1).out, HasSubstr("' in part: 0 icon(s) synced"));
   EXPECT_THAT(run({"reset"}).out,
               HasSubstr("Reset menu bar order to match live macOS Menu Bar (0 unapplied moves)"));
 }

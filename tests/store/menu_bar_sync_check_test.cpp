@@ -37,7 +37,7 @@ TEST(MenuBarSyncCheckTest, AHiddenItemShowsOrAVisibleItemIsPushedAway) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(isMenuBarOutOfStep(c.hidden, c.visible, 900.0), c.outOfStep);
+    EXPECT_EQ(isMenuBarOutOfStep(c.hidden, c.visible, 900.0, 250.0), c.outOfStep);
   }
 }
 

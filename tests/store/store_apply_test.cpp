@@ -22,6 +22,11 @@ using ::testing::MatchesRegex;
 constexpr char kHiddenKey[] = "com.apple.controlcenter::Bluetooth";
 constexpr char kConfigDirectory[] = "/Users/ivarrow/.config/wrenfold";
 constexpr char kSpacerTitle[] = "WrenfoldHiddenSpacerItem";
+// On the default laptop the two items right behind the notch would fit once Bluetooth is hidden,
+// but no drag reaches them there; every apply says so.
+const std::string kBehindNotchReport =
+    " · 2 item\\(s\\) could not be moved: Vistrel \\(Displays\\) \\(behind the notch\\), "
+    "Hushmark \\(behind the notch\\)";
 
 class StoreApplyTest : public testing::SimulatedMacFixture {
  protected:
@@ -105,8 +110,8 @@ TEST_F(StoreApplyTest, StartupSyncPushesTheHiddenItemOffScreenWithoutReordering)
   EXPECT_THAT(visibleMovableRightToLeft(), ElementsAreArray(before));
   EXPECT_EQ(worldSpacer().spec.length, 10000.0);
   EXPECT_THAT(store->statusMessage(),
-              MatchesRegex("Synced macOS Menu Bar: 1 hidden item\\(s\\) pushed off-screen "
-                           "\\(saved [0-9]+ pt\\)!"));
+              MatchesRegex("Synced macOS Menu Bar in part: 1 hidden item\\(s\\) pushed off-screen "
+                           "\\(saved [0-9]+ pt\\)" + kBehindNotchReport));
   EXPECT_FALSE(store->isReordering());
 }
 
@@ -150,8 +155,8 @@ TEST_F(StoreApplyTest, FullApplyPutsTheVisibleItemsInTargetOrderAndReturnsThePoi
   EXPECT_GE(std::get<double>(position), 200.0);
   EXPECT_EQ(world([](const sim::World& w) { return w.cursor; }), pointer);
   EXPECT_THAT(store->statusMessage(),
-              MatchesRegex("Applied & saved to preset '.+': [1-9][0-9]* icon\\(s\\) synced, 1 "
-                           "hidden off-screen!"));
+              MatchesRegex("Applied preset '.+' in part: [1-9][0-9]* icon\\(s\\) synced, 1 "
+                           "hidden off-screen" + kBehindNotchReport));
   EXPECT_FALSE(store->isReordering());
 }
 
@@ -167,11 +172,14 @@ TEST_F(StoreApplyTest, ASecondApplyWhileOneRunsChangesNothing) {
   EXPECT_EQ(notifications, 0);
   EXPECT_EQ(store->statusMessage(), message);
   ASSERT_TRUE(time_->runUntilIdle());
-  EXPECT_THAT(store->statusMessage(), ::testing::StartsWith("Applied & saved"));
+  EXPECT_THAT(store->statusMessage(), ::testing::StartsWith("Applied preset"));
 }
 
 TEST_F(StoreApplyTest, WithoutTrustNothingMovesAndTheArrangementIsSaved) {
-  world([](sim::World& w) { w.accessibilityTrusted = false; });
+  world([](sim::World& w) {
+    w.accessibilityTrusted = false;
+    w.trustPromptGrants = false;
+  });
   auto store = startStoreHiding();
   const std::size_t dragsAtStart = dragCount();
   platform_.files->writeFileAtomically(store->configURL(), "{}");

@@ -122,7 +122,22 @@ TEST_F(WrenfoldStoreTest, FirstSortWithItemsAdoptsThePresetsDefaultHiddenSet) {
   EXPECT_EQ(store->cachedSavedPixels(), 135);
 }
 
+TEST_F(WrenfoldStoreTest, AFirstLaunchTakesTheActivePresetsArrangementAsSelectingItWould) {
+  auto firstLaunch = makeStore();
+  firstLaunch->publishScannedItems(sampleBar());
+  writeFile(configFile(), R"({"schemaVersion":4})");
+  auto selected = makeStore();
+  selected->publishScannedItems(sampleBar());
+  selected->selectPreset(selected->activePreset());
+
+  EXPECT_NE(firstLaunch->config().orderedKeys, firstLaunch->liveRightToLeftIds());
+  EXPECT_EQ(firstLaunch->config().orderedKeys, selected->config().orderedKeys);
+  EXPECT_EQ(firstLaunch->config().hiddenKeys, selected->config().hiddenKeys);
+  EXPECT_EQ(firstLaunch->modifiedItemIds(), selected->modifiedItemIds());
+}
+
 TEST_F(WrenfoldStoreTest, PublishingTakesTheLiveOrderSeedsPinsOnceAndSelectsAMovableItem) {
+  writeFile(configFile(), R"({"schemaVersion":4})");
   auto store = makeStore();
   store->publishScannedItems(sampleBar());
 

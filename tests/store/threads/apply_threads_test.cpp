@@ -67,7 +67,7 @@ TEST_F(ApplyThreadsTest, RescansEditsAndApplyRequestsDuringAnApplyLeaveItToFinis
     threads_->runMainQueueFor(milliseconds(5));
   }
   EXPECT_GT(rounds, 0);
-  EXPECT_TRUE(store->statusMessage().starts_with("Applied & saved to preset '"))
+  EXPECT_TRUE(store->statusMessage().starts_with("Applied"))
       << store->statusMessage();
   world([](const sim::World& w) {
     EXPECT_FALSE(w.commandKeyDown);
