@@ -14,15 +14,17 @@
 #include "support/apply_cases.h"
 
 // How often one full apply brings the default laptop's menu bar to the arrangement asked for,
-// from shuffled bars and random arrangements, and why it does not when it does not.
+// from shuffled bars and random arrangements, on screens from 1024 to 3840 points wide, and why
+// it does not when it does not.
 namespace wrenfold {
 namespace {
 
 using testing::ApplyFault;
 using testing::ApplyOutcome;
 
-std::vector<std::string> keysOfTheDefaultLaptop() {
-  DefaultLaptopMac laptop;
+// What the program sees depends on the screen: items that do not fit are off it.
+std::vector<std::string> keysOfTheDefaultLaptop(const std::string& screen) {
+  DefaultLaptopMac laptop(screen);
   LaunchedProgram probe = launchProgram(laptop.platform(), [](MouseButton) {});
   laptop.time().runUntilIdle();
   std::vector<std::string> keys = testing::movableKeys(*probe.store);
@@ -42,7 +44,7 @@ struct Tally {
   std::map<std::pair<ApplyFault, std::string>, std::vector<std::string>> examples;
   std::map<ApplyFault, int> casesWith;
 
-  void add(unsigned seed, const std::string& start, const ApplyOutcome& outcome) {
+  void add(const std::string& name, const std::string& start, const ApplyOutcome& outcome) {
     auto& [converged, cases] = convergedOf[start];
     ++cases;
     withinReach += outcome.withinReach;
@@ -56,7 +58,7 @@ struct Tally {
     const auto key = std::make_pair(first.fault, first.cause);
     ++firstFaults[key];
     if (examples[key].size() < 3) {
-      examples[key].push_back("seed " + std::to_string(seed) + ": " + first.detail);
+      examples[key].push_back(name + ": " + first.detail);
     }
     std::set<ApplyFault> seen;
     for (const testing::ApplyFinding& finding : outcome.findings) {
@@ -74,8 +76,9 @@ struct Tally {
     return cases ? static_cast<double>(converged) / cases : 0.0;
   }
 
-  void print() const {
-    std::printf("\nConverged after one apply: %.1f%% of all cases\n", 100.0 * share());
+  void print(const std::string& title) const {
+    std::printf("\n%s: converged after one apply in %.1f%% of all cases\n", title.c_str(),
+                100.0 * share());
     for (const auto& [start, counts] : convergedOf) {
       std::printf("  %4d of %4d starting %s\n", counts.first, counts.second, start.c_str());
     }
@@ -95,29 +98,52 @@ struct Tally {
   }
 };
 
-void oneApplyFromShuffledBars(benchmark::State& state) {
-  const std::vector<std::string> keys = keysOfTheDefaultLaptop();
-  const int cases = static_cast<int>(state.range(0));
+// Every screen runs the same seeds, so its figures differ from another's by the screen alone.
+Tally casesOnScreen(const std::string& screen, int cases, Tally& overall) {
+  const std::vector<std::string> keys = keysOfTheDefaultLaptop(screen);
   Tally tally;
+  for (int index = 0; index < cases; ++index) {
+    const unsigned seed = 1000u + static_cast<unsigned>(index);
+    std::mt19937 random(seed);
+    const bool hiddenAtStart = index % 2 == 1;
+    const testing::RandomArrangement arrangement =
+        testing::randomArrangement(keys, hiddenAtStart, random);
+    DefaultLaptopMac laptop(screen);
+    const ApplyOutcome outcome = testing::applyRandomArrangement(
+        laptop.platform(), laptop.mac(), laptop.time(), arrangement, random);
+    const std::string start = hiddenAtStart ? "with a random part hidden" : "with nothing hidden";
+    const std::string name = "seed " + std::to_string(seed);
+    tally.add(name, start, outcome);
+    overall.add(name + " on " + screen, start + " on " + screen, outcome);
+  }
+  return tally;
+}
+
+void oneApplyFromShuffledBars(benchmark::State& state) {
+  const int cases = static_cast<int>(state.range(0));
+  std::vector<std::pair<std::string, Tally>> screens;
+  Tally overall;
   for (auto _ : state) {
-    tally = {};
-    for (int index = 0; index < cases; ++index) {
-      const unsigned seed = 1000u + static_cast<unsigned>(index);
-      std::mt19937 random(seed);
-      const bool hiddenAtStart = index % 2 == 1;
-      const testing::RandomArrangement arrangement =
-          testing::randomArrangement(keys, hiddenAtStart, random);
-      DefaultLaptopMac laptop;
-      const ApplyOutcome outcome = testing::applyRandomArrangement(
-          laptop.platform(), laptop.mac(), laptop.time(), arrangement, random);
-      tally.add(seed, hiddenAtStart ? "with a random part hidden" : "with nothing hidden", outcome);
+    screens.clear();
+    overall = {};
+    for (const std::string& screen : testing::screenNames()) {
+      screens.emplace_back(screen, casesOnScreen(screen, cases, overall));
     }
   }
-  state.counters["converged_share"] = tally.share();
-  for (const auto& [fault, count] : tally.casesWith) {
+  state.counters["converged_share"] = overall.share();
+  for (const auto& [screen, tally] : screens) {
+    state.counters["converged_share_" + screen] = tally.share();
+  }
+  for (const auto& [fault, count] : overall.casesWith) {
     state.counters[testing::faultName(fault)] = count;
   }
-  tally.print();
+  for (const auto& [screen, tally] : screens) tally.print("Screen " + screen);
+  overall.print("All screens");
+  std::printf("\nConverged share per screen:\n");
+  for (const auto& [screen, tally] : screens) {
+    std::printf("  %-10s %5.1f%%\n", screen.c_str(), 100.0 * tally.share());
+  }
+  std::printf("  %-10s %5.1f%%\n", "overall", 100.0 * overall.share());
 }
 BENCHMARK(oneApplyFromShuffledBars)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/sim/default_scenario.h"
 #include "platform/sim/scenario.h"
 #include "platform/sim/simulated_platform.h"
 
@@ -21,12 +20,12 @@ std::filesystem::path freshRoot() {
 
 }  // namespace
 
-DefaultLaptopMac::DefaultLaptopMac() : root_(freshRoot()) {
+DefaultLaptopMac::DefaultLaptopMac(std::string_view screenName) : root_(freshRoot()) {
   std::filesystem::create_directories(root_);
-  sim::ScenarioLoad load = sim::loadScenario(sim::defaultScenarioText(), sim::kDefaultScenarioName);
-  mac_ = std::make_shared<sim::SimulatedMac>(root_, load.scenario->world,
-                                             sim::virtualTimeServices(time_));
-  sim::writeScenarioFiles(load.scenario->files, mac_->files());
+  const sim::Scenario scenario = testing::defaultScenarioOnScreen(screenName);
+  mac_ =
+      std::make_shared<sim::SimulatedMac>(root_, scenario.world, sim::virtualTimeServices(time_));
+  sim::writeScenarioFiles(scenario.files, mac_->files());
   platform_ = sim::makeSimulatedPlatform(mac_);
 }
 

@@ -2,20 +2,22 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "platform/sim/simulated_mac.h"
 #include "platform/sim/virtual_time.h"
+#include "support/default_world_screens.h"
 
 namespace wrenfold {
 
 // The default laptop's simulated Mac in virtual time, on a directory of its own that goes away
 // with it. The directory is in memory where the machine offers one: the simulated disk syncs
 // every file it replaces, as a real one does, and on a drive the benchmarks would measure its
-// waits.
+// waits. The same Mac can stand on any of the screens the apply is tested on.
 class DefaultLaptopMac {
  public:
-  DefaultLaptopMac();
+  explicit DefaultLaptopMac(std::string_view screenName = testing::kDefaultScreenName);
   ~DefaultLaptopMac();
   DefaultLaptopMac(const DefaultLaptopMac&) = delete;
   DefaultLaptopMac& operator=(const DefaultLaptopMac&) = delete;

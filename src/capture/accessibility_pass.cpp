@@ -96,16 +96,17 @@ void rememberIdentity(CachedWindowIdentity& identity, const MenuBarItemFields& f
 
 class ChildReader {
  public:
-  ChildReader(ScanContext& context, const std::vector<Layer25Win>& windows,
-              const std::string& clockText, std::unordered_set<std::uint32_t>& claimed,
-              std::vector<MenuBarItemRecord>& records)
-      : context_(context), windows_(windows), clockText_(clockText), claimed_(claimed),
-        records_(records) {}
+  ChildReader(ScanContext& context, const MenuBarGeometry& geometry,
+              const std::vector<Layer25Win>& windows, const std::string& clockText,
+              std::unordered_set<std::uint32_t>& claimed, std::vector<MenuBarItemRecord>& records)
+      : context_(context), geometry_(geometry), windows_(windows), clockText_(clockText),
+        claimed_(claimed), records_(records) {}
 
   void read(const AppUnderScan& app, AccessibilityElement child, long long idx);
 
  private:
   ScanContext& context_;
+  const MenuBarGeometry& geometry_;
   const std::vector<Layer25Win>& windows_;
   const std::string& clockText_;
   std::unordered_set<std::uint32_t>& claimed_;
@@ -142,7 +143,7 @@ void ChildReader::read(const AppUnderScan& app, AccessibilityElement child, long
   if (window) claimed_.insert(window->wid);
 
   fields.x = childPosition.x;
-  if (window && ((app.own && childPosition.x < 400.0) || childPosition.x == -1.0)) {
+  if (window && ((app.own && childPosition.x < geometry_.leftLimit) || childPosition.x == -1.0)) {
     fields.x = window->x;
   }
   fields.y = childPosition.y;
@@ -151,9 +152,10 @@ void ChildReader::read(const AppUnderScan& app, AccessibilityElement child, long
                                       winName, childSize.width, idx);
   fields.appName = displayedAppName(app, window);
   const bool hidden = isItemInHiddenKeys(context_.hiddenKeys, fields.id, app.bundleId, inferred.ccKey);
+  // A Control Center module pushed out of view is flagged like any other item, so that it is
+  // listed behind the notch rather than missing from every list.
   fields.isBehindNotchOrOffscreen =
-      !app.own && !hidden && (fields.x < 370.0 || fields.y < 0.0 || fields.y > 40.0);
-  if (app.controlCenter && fields.x < 400.0 && !hidden) return;
+      !app.own && !hidden && (fields.x < geometry_.leftLimit || fields.y < 0.0 || fields.y > 40.0);
 
   fields.pid = app.pid;
   fields.windowID = window ? window->wid : 0;
@@ -193,23 +195,25 @@ std::vector<const RunningApplication*> applicationsToAsk(
   return asked;
 }
 
-void collectAccessibilityRecords(ScanContext& context,
-                                 const std::vector<RunningApplication>& running,
-                                 const std::vector<Layer25Win>& windows,
-                                 const std::string& clockText,
-                                 std::unordered_set<std::uint32_t>& claimed,
-                                 std::vector<MenuBarItemRecord>& records) {
-  ChildReader reader(context, windows, clockText, claimed, records);
+std::unordered_set<std::int32_t> collectAccessibilityRecords(
+    ScanContext& context, const std::vector<RunningApplication>& running,
+    const MenuBarGeometry& geometry, const std::vector<Layer25Win>& windows,
+    const std::string& clockText, std::unordered_set<std::uint32_t>& claimed,
+    std::vector<MenuBarItemRecord>& records) {
+  ChildReader reader(context, geometry, windows, clockText, claimed, records);
   const Platform& platform = context.platform;
+  std::unordered_set<std::int32_t> answered;
   for (const RunningApplication* asked : applicationsToAsk(running)) {
     context.iconCache.fastAppIcon(asked->processIdentifier);
     auto children = statusItemElements(*platform.accessibility, asked->processIdentifier);
     if (!children || children->empty()) continue;
+    answered.insert(asked->processIdentifier);
     const AppUnderScan app(*asked);
     for (std::size_t idx = 0; idx < children->size(); ++idx) {
       reader.read(app, (*children)[idx], static_cast<long long>(idx));
     }
   }
+  return answered;
 }
 
 }  // namespace wrenfold

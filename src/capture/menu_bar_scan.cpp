@@ -10,7 +10,7 @@
 namespace wrenfold {
 namespace {
 
-// Below this many Accessibility records the windows alone fill the gaps.
+// Below this many Accessibility records every unclaimed window fills a gap.
 constexpr std::size_t kEnoughAccessibilityRecords = 10;
 
 constexpr char kClockPattern[] = "E MMM d h:mm a";
@@ -25,27 +25,35 @@ ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots) {
   const Platform& platform = context.platform;
   ScanOutcome outcome;
   outcome.axTrusted = platform.accessibility->isProcessTrusted();
-  if (auto screen = platform.userInterface->mainScreen()) outcome.screenWidth = screen->frame.width;
+  // Read once: the same list names the applications to ask, the frontmost application whose
+  // menus bound the status items, the owners of unnamed windows and the icons still worth keeping.
+  const std::vector<RunningApplication> running = platform.workspace->runningApplications();
+  outcome.geometry = readMenuBarGeometry(platform, running);
+  outcome.screenWidth = outcome.geometry.screen.width;
 
   const CaptureWindow capture = [&](std::uint32_t windowNumber) -> std::shared_ptr<const Image> {
     auto image = captureLiveMenuBarWindowImage(*platform.windowImages, windowNumber);
     return image ? std::make_shared<const Image>(std::move(*image)) : nullptr;
   };
   const std::optional<std::vector<WindowInfo>> windowList = platform.windowList->copyWindowInfo();
-  WindowPassResult windowPass =
-      collectStatusWindows(windowList, context.snapshotCache, forceRefreshSnapshots, capture);
+  WindowPassResult windowPass = collectStatusWindows(windowList, outcome.geometry,
+                                                     context.snapshotCache, forceRefreshSnapshots,
+                                                     capture);
   outcome.spacer = windowPass.spacer;
 
   const std::string clockText = currentClockText(platform);
   std::unordered_set<std::uint32_t> claimed;
-  // Read once: the same list names the applications to ask and the icons still worth keeping.
-  const std::vector<RunningApplication> running = platform.workspace->runningApplications();
-  collectAccessibilityRecords(context, running, windowPass.windows, clockText, claimed,
-                              outcome.records);
+  const std::unordered_set<std::int32_t> answered =
+      collectAccessibilityRecords(context, running, outcome.geometry, windowPass.windows,
+                                  clockText, claimed, outcome.records);
   outcome.identityMapShouldBeSaved = outcome.records.size() >= kEnoughAccessibilityRecords;
-  if (!outcome.identityMapShouldBeSaved && !windowPass.windows.empty()) {
-    appendWindowOnlyRecords(context, windowPass.windows, claimed, clockText, outcome.records);
-  }
+  // With enough Accessibility records, an unclaimed window of a process that did answer is most
+  // likely one of its items under another guise, and would show twice; a process that answered
+  // nothing has only its windows to show it by.
+  const std::unordered_set<std::int32_t> nobody;
+  appendWindowOnlyRecords(context, running, windowPass.windows, claimed,
+                          outcome.identityMapShouldBeSaved ? answered : nobody, clockText,
+                          outcome.records);
   // Identities of gone windows would pile up with every relaunch and Control Center restart of a
   // program that runs for weeks, and be written out with every scan. Only once the passes are
   // done, and never on an unreadable list, which says nothing about which windows are gone.

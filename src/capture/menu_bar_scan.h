@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "capture/app_icon_cache.h"
+#include "capture/menu_bar_geometry.h"
 #include "capture/snapshot_cache.h"
 #include "capture/window_identity_cache.h"
 #include "capture/window_pass.h"
@@ -25,6 +26,8 @@ struct ScanContext {
 
 struct ScanOutcome {
   bool axTrusted = false;
+  // Where status items could stand during this scan; every on-screen judgement of it used this.
+  MenuBarGeometry geometry;
   double screenWidth = 1920.0;
   std::optional<SpacerWindow> spacer;
   // Accessibility records first, then the records of the window-only fallback.
@@ -34,10 +37,11 @@ struct ScanOutcome {
 };
 
 // Reads the live menu bar: the status-item windows, then each application's Accessibility
-// extras, pairing every item with its window, then (when Accessibility gave too little) the
-// windows alone. Updates the snapshot cache and the identity map as it goes, and at the end
-// forgets the identities of windows the window list no longer holds and the icons of processes
-// that have exited.
+// extras, pairing every item with its window, then the windows alone: those of processes that
+// gave no Accessibility items, and every unclaimed one when Accessibility gave too little.
+// Updates the snapshot cache and the identity map as it goes, and at the end forgets the
+// identities of windows the window list no longer holds and the icons of processes that have
+// exited.
 ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots);
 
 // The live frame of one item: the window list first, then its Accessibility element.

@@ -11,7 +11,7 @@
 namespace wrenfold {
 namespace {
 
-// Who a window belongs to, judged by its title alone.
+// Who a window belongs to, judged by its title and the process that owns it.
 struct WindowOwner {
   std::string appName;
   std::string bundleId;
@@ -27,7 +27,25 @@ constexpr std::array<std::string_view, 13> kControlCenterWindowNames = {
     "Clock", "BentoBox-0", "Battery", "AirDrop", "WiFi", "Sound", "Display", "ScreenMirroring",
     "FocusModes", "MusicRecognition", "NowPlaying", "UserSwitcher", "Bluetooth"};
 
-WindowOwner ownerByTitle(const Layer25Win& window, std::int32_t ownPid) {
+const RunningApplication* runningOwner(const std::vector<RunningApplication>& running,
+                                       std::int32_t pid) {
+  auto found = std::ranges::find(running, pid, &RunningApplication::processIdentifier);
+  return found != running.end() ? &*found : nullptr;
+}
+
+bool ownedByControlCenter(const RunningApplication* owner) {
+  return owner && owner->bundleIdentifier == kControlCenterBundleId;
+}
+
+// A window the titles do not tell apart is its owning application's item.
+WindowOwner ownerApplication(const Layer25Win& window, const RunningApplication* owner) {
+  if (!owner) return {window.owner, "", window.name, window.pid};
+  return {owner->localizedName.value_or(window.owner), owner->bundleIdentifier.value_or(""),
+          window.name, window.pid};
+}
+
+WindowOwner ownerByTitle(const Layer25Win& window, std::int32_t ownPid,
+                         const std::vector<RunningApplication>& running) {
   const std::string& name = window.name;
   const std::int32_t pid = window.pid;
   if (name == kOwnStatusItemWindowTitle) return {"Wrenfold", std::string(kWrenfoldBundleId), "Wrenfold", ownPid};
@@ -43,28 +61,34 @@ WindowOwner ownerByTitle(const Layer25Win& window, std::int32_t ownPid) {
     return {"1Password", "com.1password.1password", "1Password", pid};
   }
   if (name == "statusBarItem") return {"VLC", "org.videolan.vlc", "VLC", pid};
-  if (std::ranges::find(kControlCenterWindowNames, name) != kControlCenterWindowNames.end()) {
+  const RunningApplication* owner = runningOwner(running, pid);
+  // Another application's window may well be titled "Battery"; only Control Center's own windows
+  // are its modules.
+  if (ownedByControlCenter(owner) &&
+      std::ranges::find(kControlCenterWindowNames, name) != kControlCenterWindowNames.end()) {
     std::string description = name == "BentoBox-0"     ? "Control Center"
                               : name == "UserSwitcher" ? "Ilsen Varrow"
                                                        : name;
     return {"Control Center", std::string(kControlCenterBundleId), description, pid};
   }
-  return {window.owner, std::string(kControlCenterBundleId), name, pid};
+  return ownerApplication(window, owner);
 }
 
 }  // namespace
 
-void appendWindowOnlyRecords(ScanContext& context, const std::vector<Layer25Win>& windows,
+void appendWindowOnlyRecords(ScanContext& context, const std::vector<RunningApplication>& running,
+                             const std::vector<Layer25Win>& windows,
                              const std::unordered_set<std::uint32_t>& claimed,
+                             const std::unordered_set<std::int32_t>& skippedOwners,
                              const std::string& clockText, std::vector<MenuBarItemRecord>& records) {
   const std::int32_t ownPid = context.platform.workspace->currentProcessIdentifier();
   for (const Layer25Win& window : windows) {
-    if (claimed.contains(window.wid)) continue;
+    if (claimed.contains(window.wid) || skippedOwners.contains(window.pid)) continue;
     auto cached = context.windowIdentityMap.find(window.wid);
     const CachedWindowIdentity* identity =
         cached != context.windowIdentityMap.end() ? &cached->second : nullptr;
 
-    WindowOwner owner = ownerByTitle(window, ownPid);
+    WindowOwner owner = ownerByTitle(window, ownPid, running);
     std::string title = window.name;
     if (identity) {
       owner = {identity->appName, identity->bundleId, identity->itemDescription, identity->pid};

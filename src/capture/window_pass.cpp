@@ -60,8 +60,8 @@ std::vector<std::uint32_t> listedWindowNumbers(const std::vector<WindowInfo>& wi
 }  // namespace
 
 WindowPassResult collectStatusWindows(const std::optional<std::vector<WindowInfo>>& windowList,
-                                      SnapshotCache& snapshotCache, bool forceRefreshSnapshots,
-                                      const CaptureWindow& capture) {
+                                      const MenuBarGeometry& geometry, SnapshotCache& snapshotCache,
+                                      bool forceRefreshSnapshots, const CaptureWindow& capture) {
   WindowPassResult result;
   if (!windowList) return result;
   result.windows.reserve(windowList->size());
@@ -82,7 +82,7 @@ WindowPassResult collectStatusWindows(const std::optional<std::vector<WindowInfo
     window.y = bounds.y;
     window.w = bounds.width;
     window.h = bounds.height;
-    window.onScreen = info.isOnscreen == 1 && bounds.x >= 370.0;
+    window.onScreen = info.isOnscreen == 1 && bounds.x >= geometry.leftLimit;
     window.snapshot = pictureFor(window.wid, window.name, bounds.width, snapshotCache,
                                  forceRefreshSnapshots, capture);
     result.windows.push_back(std::move(window));

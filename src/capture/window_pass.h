@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "capture/menu_bar_geometry.h"
 #include "capture/snapshot_cache.h"
 #include "capture/status_window.h"
 #include "platform/window_list.h"
@@ -39,12 +40,14 @@ void forgetUnlistedWindows(const std::vector<std::uint32_t>& listed, ByWindowNum
   });
 }
 
-// Keeps the windows that can be status items, notes the spacer, and attaches a picture to each:
-// the cached one while the width is within 2 points (never for the clock and the meter, whose
-// content keeps changing), else a fresh capture, else whatever the cache holds. Then forgets the
-// pictures of windows the list no longer holds; an absent list says nothing and forgets none.
+// Keeps the windows that can be status items, each on screen only where the window server says so
+// and it starts at or right of `geometry`'s left limit, notes the spacer, and attaches a picture
+// to each: the cached one while the width is within 2 points (never for the clock and the meter,
+// whose content keeps changing), else a fresh capture, else whatever the cache holds. Then
+// forgets the pictures of windows the list no longer holds; an absent list says nothing and
+// forgets none.
 WindowPassResult collectStatusWindows(const std::optional<std::vector<WindowInfo>>& windowList,
-                                      SnapshotCache& snapshotCache, bool forceRefreshSnapshots,
-                                      const CaptureWindow& capture);
+                                      const MenuBarGeometry& geometry, SnapshotCache& snapshotCache,
+                                      bool forceRefreshSnapshots, const CaptureWindow& capture);
 
 }  // namespace wrenfold

@@ -44,7 +44,7 @@ void WrenfoldStore::scanMenuBar(bool forceRefreshSnapshots) {
   ScanOutcome outcome = scanLiveMenuBar(context, forceRefreshSnapshots);
   assign(axTrusted_, outcome.axTrusted, StoreField::axTrusted);
   assign(screenWidth_, outcome.screenWidth, StoreField::screenWidth);
-  menuBarGeometry_ = readMenuBarGeometry(platform_);
+  menuBarGeometry_ = outcome.geometry;
   if (outcome.spacer) {
     spacerWindowID_ = outcome.spacer->windowID;
     spacerWindowX_ = outcome.spacer->x;

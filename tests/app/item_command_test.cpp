@@ -94,7 +94,8 @@ TEST_F(ItemCommandTest, MovesWaitAcrossCommandsUntilApplyPutsThemOnTheBar) {
   // The preset's applications behind the notch stay there, and the apply says so.
   EXPECT_THAT(run({"apply"}, 1).out,
               HasSubstr("' in part: 3 icon(s) synced, 1 hidden off-screen · 4 item(s) could not "
-                        "be moved: Vistrel (Displays) (behind the notch)"));
+                        "be moved: Recognize Music (behind the notch), Vistrel (Displays) (behind "
+                        "the notch)"));
   const std::vector<std::string> after = visibleMovableTitles();
   ASSERT_GE(after.size(), 6u);
   EXPECT_THAT(std::vector(after.begin(), after.begin() + 6),

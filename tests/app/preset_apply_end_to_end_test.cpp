@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,12 +12,6 @@
 #include "support/simulated_mac_fixture.h"
 
 namespace wrenfold::testing {
-
-void PrintTo(const ApplyFinding& finding, std::ostream* out) {
-  *out << faultName(finding.fault) << ": " << finding.detail;
-  if (!finding.cause.empty()) *out << " (" << finding.cause << ")";
-}
-
 namespace {
 
 using ::testing::ElementsAreArray;

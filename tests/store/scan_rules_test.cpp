@@ -18,16 +18,43 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::UnorderedElementsAreArray;
 
-// A screen without a notch, wide enough for every item of these small menu bars.
-std::string smallMac(bool trusted, const std::string& installedApps, const std::string& running,
-                     const std::string& statusItems, const std::string& extra = "") {
-  return R"({"screen": {"width": 1000, "notch": null, "appMenusEndX": 300},
-             "accessibility": {"trusted": )" +
+std::string macOnScreen(const std::string& screen, bool trusted, const std::string& installedApps,
+                        const std::string& running, const std::string& statusItems,
+                        const std::string& extra = "") {
+  return R"({"screen": )" + screen + R"(, "accessibility": {"trusted": )" +
          std::string(trusted ? "true" : "false") + R"(}, "programPid": 700,
              "installedApps": [)" +
          installedApps + R"(], "applications": [)" + running + R"(], "statusItems": [)" +
          statusItems + "]" + extra + "}";
 }
+
+// A screen without a notch, wide enough for every item of these small menu bars.
+std::string smallMac(bool trusted, const std::string& installedApps, const std::string& running,
+                     const std::string& statusItems, const std::string& extra = "") {
+  return macOnScreen(R"({"width": 1000, "notch": null, "appMenusEndX": 300})", trusted,
+                     installedApps, running, statusItems, extra);
+}
+
+// Screens other than the default laptop's, and where each lets status items start.
+struct ScreenCase {
+  const char* screen;
+  double width;
+  double leftLimit;
+};
+const ScreenCase kNarrowWithLongMenus{R"({"width": 1024, "height": 768, "notch": null,
+                                          "appMenusEndX": 520})",
+                                      1024, 520};
+const ScreenCase kNarrowWithShortMenus{R"({"width": 1024, "height": 768, "notch": null,
+                                           "appMenusEndX": 300})",
+                                       1024, 300};
+const ScreenCase kWideNotched{R"({"width": 3840, "height": 2160,
+                                  "notch": {"fromX": 1820, "toX": 2020}, "appMenusEndX": 900})",
+                              3840, 2020};
+
+// The frontmost application, whose menus bound the status items where there is no notch.
+const char kFrontmostTool[] = R"({"bundlePath": "/Applications/Tool.app",
+    "bundleId": "com.example.tool", "name": "Tool",
+    "statusItems": [{"windowTitle": "ToolStatusItem", "length": 24}]})";
 
 class ScanRulesTest : public testing::SimulatedMacFixture {
  protected:
@@ -59,6 +86,12 @@ class ScanRulesTest : public testing::SimulatedMacFixture {
 
   void reportPosition(const std::string& windowTitle, Point position) {
     world([&](sim::World& w) { statusItem(w, windowTitle).spec.axQuirks.reportedPosition = position; });
+  }
+
+  // Puts a window at `x` while the window server still calls it on screen, as it does for a
+  // window under the application menus or the camera housing.
+  void placeWindow(const std::string& windowTitle, double x) {
+    world([&](sim::World& w) { statusItem(w, windowTitle).x = x; });
   }
 
   static std::vector<MenuBarItemRecord> accessibilityRecordsOf(const WrenfoldStore& store,
@@ -160,6 +193,98 @@ TEST_F(ScanRulesTest, AChildWithoutAPositionTakesItsWindowsX) {
   }
 }
 
+TEST_F(ScanRulesTest, TheBarsLeftLimitDecidesWhatIsBehindTheNotchOnEveryScreen) {
+  const std::string apps = std::string(kFrontmostTool) + R"(,
+      {"bundlePath": "/Applications/Mute.app", "bundleId": "com.example.mute", "name": "Mute",
+       "accessibilityResponsive": false,
+       "statusItems": [{"windowTitle": "MuteStatusItem", "length": 60}]},
+      {"bundlePath": "/System/Library/CoreServices/ControlCenter.app",
+       "bundleId": "com.apple.controlcenter", "name": "Control Center"})";
+  const std::string running = R"({"pid": 390, "app": "com.apple.controlcenter"},
+      {"pid": 610, "app": "com.example.tool", "isActive": true},
+      {"pid": 620, "app": "com.example.mute"})";
+  const std::string items = R"({"owner": 390, "item": "Battery"}, {"owner": 610},
+                               {"owner": 620})";
+  const std::string modules = R"(, "controlCenterModules": [
+      {"key": "Battery", "item": {"length": 90, "axDescription": "Battery"}}])";
+  struct Case {
+    const char* name;
+    ScreenCase screen;
+    double x;
+    bool behind;
+  };
+  const Case cases[] = {
+      {"far under long menus", kNarrowWithLongMenus, 350, true},
+      {"under long menus", kNarrowWithLongMenus, 500, true},
+      {"where long menus end", kNarrowWithLongMenus, 520, false},
+      {"right of short menus", kNarrowWithShortMenus, 340, false},
+      {"left of a wide screen's camera housing", kWideNotched, 1000, true},
+      {"right of a wide screen's camera housing", kWideNotched, 2020, false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    startMacOnEmptyDisk(macOnScreen(row.screen.screen, true, apps, running, items, modules));
+    // Each window answers Accessibility where it stands, except Mute's, which only the window
+    // list shows; the widths keep the tool's item off the other windows.
+    for (const char* window : {"Battery", "ToolStatusItem", "MuteStatusItem"}) {
+      placeWindow(window, row.x);
+    }
+
+    auto store = startStore();
+
+    EXPECT_EQ(store->screenWidth(), row.screen.width);
+    EXPECT_EQ(store->menuBarGeometry().leftLimit, row.screen.leftLimit);
+    for (const char* window : {"Battery", "ToolStatusItem", "MuteStatusItem"}) {
+      SCOPED_TRACE(window);
+      const MenuBarItemRecord* record =
+          recordOfWindow(*store, statusItemNamed(window).windowNumber);
+      ASSERT_NE(record, nullptr);
+      EXPECT_EQ((*record)->x, row.x);
+      EXPECT_EQ((*record)->isBehindNotchOrOffscreen, row.behind);
+    }
+    const auto listedBehind = std::ranges::count(
+        store->behindNotchItems(), std::string("com.apple.controlcenter::Battery"),
+        [](const MenuBarItemRecord& r) { return r->id; });
+    EXPECT_EQ(listedBehind, row.behind ? 1 : 0);
+  }
+}
+
+TEST_F(ScanRulesTest, TheProgramsOwnItemLeftOfTheLimitTakesItsWindowsX) {
+  const std::string apps = std::string(kFrontmostTool) + R"(,
+      {"bundlePath": "/Applications/Wrenfold.app", "bundleId": "com.emberline.wrenfold",
+       "name": "Wrenfold"})";
+  const std::string running = R"({"pid": 610, "app": "com.example.tool", "isActive": true},
+                                 {"pid": 700, "app": "com.emberline.wrenfold"})";
+  struct Case {
+    const char* name;
+    ScreenCase screen;
+    double windowX;
+    double childX;
+    double recordX;
+  };
+  const Case cases[] = {
+      {"under long menus", kNarrowWithLongMenus, 470, 490, 470},
+      {"right of long menus", kNarrowWithLongMenus, 500, 530, 530},
+      {"left of a wide screen's camera housing", kWideNotched, 1990, 2010, 1990},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    startMacOnEmptyDisk(macOnScreen(row.screen.screen, true, apps, running, R"({"owner": 610})"));
+    auto ownItem = platform_.statusBar->createStatusItem(-1);
+    ownItem->setAutosaveName("WrenfoldStatusItem");
+    ownItem->setButtonImage(*cachedWrenfoldMenuBarImage());
+    placeWindow("WrenfoldStatusItem", row.windowX);
+    reportPosition("WrenfoldStatusItem", {row.childX, 0});
+
+    auto store = startStore();
+
+    auto records = accessibilityRecordsOf(*store, "com.emberline.wrenfold");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->x, row.recordX);
+    EXPECT_FALSE(records[0]->isBehindNotchOrOffscreen);
+  }
+}
+
 TEST_F(ScanRulesTest, OnlySpotlightAndTheInputMenuOfTheSystemsProcessesAreAskedForItems) {
   auto app = [](const std::string& bundleId, const std::string& name) {
     return R"({"bundlePath": "/System/Library/CoreServices/)" + name + R"(.app", "bundleId": ")" +
@@ -187,18 +312,21 @@ TEST_F(ScanRulesTest, OnlySpotlightAndTheInputMenuOfTheSystemsProcessesAreAskedF
   ASSERT_NE(systemUI, nullptr);
   EXPECT_FALSE((*systemUI)->axElement.has_value());
   EXPECT_EQ((*systemUI)->appName, "SystemUIServer");
+  EXPECT_EQ((*systemUI)->bundleId, "com.apple.systemuiserver");
 }
 
-TEST_F(ScanRulesTest, WithoutAccessibilityEachWindowIsNamedByItsTitle) {
+TEST_F(ScanRulesTest, WithoutAccessibilityEachWindowIsNamedByItsTitleOrItsOwner) {
   startMac(smallMac(
       false,
       R"({"bundlePath": "/System/Library/CoreServices/ControlCenter.app",
           "bundleId": "com.apple.controlcenter", "name": "ControlCenter"},
          {"bundlePath": "/Applications/Tool.app", "bundleId": "com.example.tool", "name": "Tool",
-          "statusItems": [{"windowTitle": "ToolStatusItem"}]})",
+          "statusItems": [{"windowTitle": "ToolStatusItem", "autosaveName": "ToolStatusItem"},
+                          {"windowTitle": "Battery", "autosaveName": "ToolBattery"}]})",
       R"({"pid": 390, "app": "com.apple.controlcenter"}, {"pid": 610, "app": "com.example.tool"})",
       R"({"owner": 390, "item": "Battery"}, {"owner": 390, "item": "UserSwitcher"},
-         {"owner": 610, "item": "Item-0"})",
+         {"owner": 610, "item": "ToolStatusItem"}, {"owner": 610, "item": "ToolBattery"},
+         {"owner": 700, "item": {"windowTitle": "OrphanStatusItem"}})",
       R"(, "controlCenterModules": [{"key": "Battery"},
                                     {"key": "UserSwitcher", "item": {"length": 135}}])"));
   auto ownItem = platform_.statusBar->createStatusItem(-1);
@@ -208,22 +336,36 @@ TEST_F(ScanRulesTest, WithoutAccessibilityEachWindowIsNamedByItsTitle) {
   auto store = startStore();
 
   struct Expected {
-    const char* window;
+    std::uint32_t window;
     const char* bundleId;
     const char* appName;
     const char* description;
     std::int32_t pid;
   };
+  const auto windowOf = [&](const char* title, std::int32_t pid) {
+    return world([&](const sim::World& w) {
+      auto found = std::ranges::find_if(w.statusItems, [&](const sim::SimStatusItem& item) {
+        return item.spec.windowTitle == title && item.ownerPid == pid;
+      });
+      EXPECT_NE(found, w.statusItems.end()) << title;
+      return found == w.statusItems.end() ? 0u : found->windowNumber;
+    });
+  };
   const Expected expected[] = {
-      {"Battery", "com.apple.controlcenter", "Control Center", "Battery", 390},
-      {"UserSwitcher", "com.apple.controlcenter", "Control Center", "Ilsen Varrow", 390},
-      {"ToolStatusItem", "com.apple.controlcenter", "Tool", "ToolStatusItem", 610},
-      {"WrenfoldStatusItem", "com.emberline.wrenfold", "Wrenfold", "Wrenfold", 700},
+      {windowOf("Battery", 390), "com.apple.controlcenter", "Control Center", "Battery", 390},
+      {windowOf("UserSwitcher", 390), "com.apple.controlcenter", "Control Center", "Ilsen Varrow",
+       390},
+      {windowOf("ToolStatusItem", 610), "com.example.tool", "Tool", "ToolStatusItem", 610},
+      // Titled like a Control Center module, yet another application's window.
+      {windowOf("Battery", 610), "com.example.tool", "Tool", "Battery", 610},
+      // No running application has the window's process: its owner's name is all there is.
+      {windowOf("OrphanStatusItem", 700), "", "Wrenfold", "OrphanStatusItem", 700},
+      {windowOf("WrenfoldStatusItem", 700), "com.emberline.wrenfold", "Wrenfold", "Wrenfold", 700},
   };
   ASSERT_EQ(store->items().size(), std::size(expected));
   for (const Expected& item : expected) {
-    SCOPED_TRACE(item.window);
-    const MenuBarItemRecord* record = recordOfWindow(*store, statusItemNamed(item.window).windowNumber);
+    SCOPED_TRACE(item.description);
+    const MenuBarItemRecord* record = recordOfWindow(*store, item.window);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ((*record)->bundleId, item.bundleId);
     EXPECT_EQ((*record)->appName, item.appName);
@@ -236,17 +378,29 @@ TEST_F(ScanRulesTest, WithoutAccessibilityEachWindowIsNamedByItsTitle) {
   EXPECT_FALSE(platform_.files->fileExists(store->windowMapURL()));
 }
 
-TEST_F(ScanRulesTest, TenAccessibilityItemsLeaveTheRestOfTheWindowsUnnamed) {
+TEST_F(ScanRulesTest, WithTenAccessibilityItemsOnlyProcessesThatAnsweredNothingAddTheirWindows) {
   startMac();
+  // Hammerspoon answers for its meter but not for its second icon, whose window stays unclaimed.
+  world([&](sim::World& w) { statusItem(w, "hs.menubar").spec.hasAccessibilityElement = false; });
 
   auto store = startStore();
 
-  ASSERT_GE(store->items().size(), 10u);
+  // Maccy answers no Accessibility call, so only its window shows it, named after its owner.
+  const MenuBarItemRecord* maccy = recordOfWindow(*store, windowOfApp("org.marlo.Maccy"));
+  ASSERT_NE(maccy, nullptr);
+  EXPECT_EQ((*maccy)->bundleId, "org.marlo.Maccy");
+  EXPECT_EQ((*maccy)->appName, "Maccy");
+  EXPECT_FALSE((*maccy)->isSystemControlCenter);
+  EXPECT_FALSE((*maccy)->axElement.has_value());
+  EXPECT_TRUE((*maccy)->isBehindNotchOrOffscreen);
+  EXPECT_EQ(recordOfWindow(*store, statusItemNamed("hs.menubar").windowNumber), nullptr);
+  std::size_t accessibilityRecords = 0;
   for (const MenuBarItemRecord& item : store->items()) {
-    EXPECT_TRUE(item->axElement.has_value()) << item->id;
+    if (item->axElement) ++accessibilityRecords;
+    else EXPECT_EQ(item->bundleId, "org.marlo.Maccy") << item->id;
   }
-  // Maccy answers no Accessibility call, so only the fallback could have named it.
-  EXPECT_EQ(recordOfWindow(*store, windowOfApp("org.marlo.Maccy")), nullptr);
+  EXPECT_GE(accessibilityRecords, 10u);
+  EXPECT_TRUE(platform_.files->fileExists(store->windowMapURL()));
 }
 
 TEST_F(ScanRulesTest, SiblingItemsArePinnedOnceAndSaved) {

@@ -23,7 +23,7 @@ constexpr char kHiddenKey[] = "com.apple.controlcenter::Bluetooth";
 constexpr char kConfigDirectory[] = "/Users/ivarrow/.config/wrenfold";
 constexpr char kSpacerTitle[] = "WrenfoldHiddenSpacerItem";
 // On the default laptop the two items right behind the notch would fit once Bluetooth is hidden,
-// but no drag reaches them there; every apply says so.
+// but no drag reaches them there; every full apply says so.
 const std::string kBehindNotchReport =
     " · 2 item\\(s\\) could not be moved: Vistrel \\(Displays\\) \\(behind the notch\\), "
     "Hushmark \\(behind the notch\\)";
@@ -110,8 +110,8 @@ TEST_F(StoreApplyTest, StartupSyncPushesTheHiddenItemOffScreenWithoutReordering)
   EXPECT_THAT(visibleMovableRightToLeft(), ElementsAreArray(before));
   EXPECT_EQ(worldSpacer().spec.length, 10000.0);
   EXPECT_THAT(store->statusMessage(),
-              MatchesRegex("Synced macOS Menu Bar in part: 1 hidden item\\(s\\) pushed off-screen "
-                           "\\(saved [0-9]+ pt\\)" + kBehindNotchReport));
+              MatchesRegex("Synced macOS Menu Bar: 1 hidden item\\(s\\) pushed off-screen "
+                           "\\(saved [0-9]+ pt\\)!"));
   EXPECT_FALSE(store->isReordering());
 }
 

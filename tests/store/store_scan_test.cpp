@@ -77,20 +77,22 @@ TEST_F(StoreScanTest, StartupScansNameEveryItemOfTheDefaultLaptop) {
 TEST_F(StoreScanTest, TheSpacerIsNeverAnItemAndItemsPastTheNotchAreFlagged) {
   auto store = startStore();
 
+  // The camera housing ends at 850.
+  EXPECT_EQ(store->menuBarGeometry().leftLimit, 850);
   EXPECT_EQ(store->spacerWindowID(), spacerWindowNumber());
   for (const MenuBarItemRecord& item : store->items()) {
     SCOPED_TRACE(item->id);
     EXPECT_NE(item->windowID, store->spacerWindowID());
     bool ownOrHidden = item->bundleId == "com.emberline.wrenfold" || store->isHiddenInTarget(item);
     if (!ownOrHidden) {
-      EXPECT_EQ(item->isBehindNotchOrOffscreen, item->x < 370.0);
+      EXPECT_EQ(item->isBehindNotchOrOffscreen, item->x < 850.0);
     }
   }
   EXPECT_THAT(store->behindNotchItems(), Not(IsEmpty()));
   EXPECT_THAT(idsOf(store->items()), Not(Contains(::testing::HasSubstr("WrenfoldHiddenSpacerItem"))));
 }
 
-TEST_F(StoreScanTest, AControlCenterModulePushedLeftOfTheBarShowsOnlyWhileHidden) {
+TEST_F(StoreScanTest, AControlCenterModulePushedOffTheBarIsListedBehindTheNotchUnlessHidden) {
   // Send Bluetooth to the far left, where it overflows off the screen.
   world([](sim::World& w) {
     auto bluetooth = std::ranges::find(w.statusItems, std::optional<std::string>("Bluetooth"),
@@ -101,7 +103,10 @@ TEST_F(StoreScanTest, AControlCenterModulePushedLeftOfTheBarShowsOnlyWhileHidden
     sim::layOutMenuBar(w);
   });
   auto store = startStore();
-  EXPECT_EQ(find(*store, "com.apple.controlcenter::Bluetooth"), nullptr);
+  const MenuBarItemRecord* behind = find(*store, "com.apple.controlcenter::Bluetooth");
+  ASSERT_NE(behind, nullptr);
+  EXPECT_TRUE((*behind)->isBehindNotchOrOffscreen);
+  EXPECT_THAT(idsOf(store->behindNotchItems()), Contains("com.apple.controlcenter::Bluetooth"));
 
   // A configuration that hides it: the scan keeps it, not flagged as behind the notch.
   std::string config = R"({"schemaVersion":4,"hiddenKeys":["Bluetooth"],"presetCustomHidden":{"studio-my-apps":["Bluetooth"]}})";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <variant>
 
 #include "capture/status_window.h"
@@ -19,9 +20,6 @@ constexpr double kSpacerRestLength = 18.0;
 constexpr double kSpacerHidingLength = 10000.0;
 // The gap the menu bar keeps between the screen's right edge and its rightmost item.
 constexpr double kRightMargin = 8.0;
-// Left of these the apply takes the spacer and an item as pushed away and leaves them alone.
-constexpr double kSpacerReachX = 180.0;
-constexpr double kItemReachX = 150.0;
 
 using Windows = std::vector<std::uint32_t>;
 
@@ -83,14 +81,16 @@ sim::World atRestLength(sim::World world) {
   return world;
 }
 
-bool spacerWithinReach(const sim::World& rest) {
-  const sim::SimStatusItem* spacer = spacerOf(rest);
-  return spacer && spacer->x > kSpacerReachX;
+// An item the bar shows right of its left limit can be picked up where it stands; one pushed
+// off the screen cannot.
+bool standsOnScreen(const sim::World& world, const sim::SimStatusItem* item) {
+  return item && item->onScreen && item->x >= leftBoundary(world.screen);
 }
 
+bool spacerWithinReach(const sim::World& rest) { return standsOnScreen(rest, spacerOf(rest)); }
+
 bool itemWithinReach(const sim::World& rest, std::uint32_t window) {
-  const sim::SimStatusItem* item = sim::findStatusItem(rest, window);
-  return item && item->x > kItemReachX;
+  return standsOnScreen(rest, sim::findStatusItem(rest, window));
 }
 
 // Why an item stayed on the wrong side of the spacer, as far as the bar before the apply tells.
@@ -102,13 +102,21 @@ std::string crossingCause(const sim::World& rest, std::uint32_t window) {
   return "within reach when the apply began";
 }
 
-Windows fittingTargets(const sim::World& world, const Windows& visible) {
+// Where the room for the movable items ends on the right: left of the fixed items and the
+// program's own.
+double anchorsLeftEdge(const sim::World& world) {
   double rightEdge = world.screen.width - kRightMargin;
   for (const sim::SimStatusItem& item : world.statusItems) {
     if (isAnchor(item) && item.visible) rightEdge -= sim::statusItemWidth(item);
   }
+  return rightEdge;
+}
+
+// The longest run of `order`, from its first item, that fits between `rightEdge` and the left
+// limit.
+Windows fittingRun(const sim::World& world, const Windows& order, double rightEdge) {
   Windows fitting;
-  for (std::uint32_t window : visible) {
+  for (std::uint32_t window : order) {
     const sim::SimStatusItem* item = sim::findStatusItem(world, window);
     if (!item) continue;  // gone from the bar, or never paired with a window
     rightEdge -= sim::statusItemWidth(*item);
@@ -116,6 +124,10 @@ Windows fittingTargets(const sim::World& world, const Windows& visible) {
     fitting.push_back(window);
   }
   return fitting;
+}
+
+Windows fittingTargets(const sim::World& world, const Windows& visible) {
+  return fittingRun(world, visible, anchorsLeftEdge(world));
 }
 
 Windows movableOnScreen(const sim::World& world) {
@@ -347,6 +359,11 @@ ApplyTargets applyTargetsOf(const WrenfoldStore& store) {
   return targets;
 }
 
+void PrintTo(const ApplyFinding& finding, std::ostream* out) {
+  *out << faultName(finding.fault) << ": " << finding.detail;
+  if (!finding.cause.empty()) *out << " (" << finding.cause << ")";
+}
+
 std::string faultName(ApplyFault fault) {
   switch (fault) {
     case ApplyFault::anchorsDisplaced:
@@ -389,6 +406,26 @@ ApplyOutcome judgeApply(const sim::World& before, const sim::World& after,
   judgeDrags(before, targets, outcome);
   outcome.withinReach = spacerWithinReach(rest) && !anyLeftOfSpacer(before, targets.visible);
   return outcome;
+}
+
+std::vector<std::string> offScreenThoughTheyFit(const sim::World& after,
+                                                const ApplyTargets& targets) {
+  Windows order = targets.visible;
+  for (const sim::SimStatusItem& item : after.statusItems) {
+    const bool other =
+        contains(targets.known, item.windowNumber) && !isTarget(targets, item.windowNumber);
+    if (item.visible && other && !isAnchor(item) && !isSpacer(item))
+      order.push_back(item.windowNumber);
+  }
+  double rightEdge = anchorsLeftEdge(after);
+  const sim::SimStatusItem* spacer = spacerOf(after);
+  if (spacer && spacer->visible && spacer->spec.length != kSpacerHidingLength)
+    rightEdge -= sim::statusItemWidth(*spacer);
+  std::vector<std::string> missing;
+  for (std::uint32_t window : fittingRun(after, order, rightEdge)) {
+    if (!sim::findStatusItem(after, window)->onScreen) missing.push_back(nameOf(after, window));
+  }
+  return missing;
 }
 
 }  // namespace wrenfold::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct ApplyFinding {
   std::string cause;   // why, where the bar before the apply tells it
 };
 
+// How a failed expectation shows a finding: its fault, the items and the cause.
+void PrintTo(const ApplyFinding& finding, std::ostream* out);
+
 // The menu bar before and after one full apply, judged.
 //
 // Expected on screen are the visible targets that fit between the notch (or the application
@@ -66,8 +70,8 @@ struct ApplyOutcome {
   std::vector<std::string> dragged;
   std::vector<ApplyFinding> findings;
   // Whether the bar before the apply left everything within its reach: no visible target stood
-  // left of the spacer, and the spacer at its rest length stood on screen far enough right. The
-  // apply must converge from such a bar.
+  // left of the spacer, and the spacer at its rest length stood on screen, right of the notch or
+  // of the application menus. The apply must converge from such a bar.
   bool withinReach = false;
 
   bool converged() const { return findings.empty(); }
@@ -76,5 +80,13 @@ struct ApplyOutcome {
 // `before` is the world just before the apply started, `after` the world once it has finished.
 ApplyOutcome judgeApply(const sim::World& before, const sim::World& after,
                         const ApplyTargets& targets);
+
+// Items the bar shows off screen although nothing hides them and it has room for them: the
+// visible targets in target order, then every other item the program knows and was not asked
+// to hide, in the bar's order, as far as their widths fit between the left limit and the fixed
+// items, named as the findings name them. Unlike the judge this also counts the items the
+// program took as behind the notch.
+std::vector<std::string> offScreenThoughTheyFit(const sim::World& after,
+                                                const ApplyTargets& targets);
 
 }  // namespace wrenfold::testing

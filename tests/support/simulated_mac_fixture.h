@@ -24,8 +24,12 @@ class SimulatedMacFixture : public ::testing::Test {
   void startMac(std::string_view scenarioText = sim::defaultScenarioText()) {
     sim::ScenarioLoad load = sim::loadScenario(scenarioText, "test scenario");
     ASSERT_TRUE(load.scenario.has_value()) << load.error;
-    mac_ = std::make_shared<sim::SimulatedMac>(root_.path(), load.scenario->world, timeServices());
-    ASSERT_EQ(sim::writeScenarioFiles(load.scenario->files, mac_->files()), std::nullopt);
+    startMac(*load.scenario);
+  }
+
+  void startMac(const sim::Scenario& scenario) {
+    mac_ = std::make_shared<sim::SimulatedMac>(root_.path(), scenario.world, timeServices());
+    ASSERT_EQ(sim::writeScenarioFiles(scenario.files, mac_->files()), std::nullopt);
     platform_ = sim::makeSimulatedPlatform(mac_);
   }
 
