@@ -49,7 +49,8 @@ ArrangementCheck checkArrangement(const std::vector<MenuBarItemRecord>& scanned,
   ArrangementCheck check;
   auto fail = [&](const MenuBarItemRecord& item, const std::string& otherwise) {
     const bool ignored = ignoredDragIds.contains(item->id);
-    check.unreached.push_back({item->id, displayLabel(item), ignored ? "ignores drags" : otherwise});
+    check.unreached.push_back(
+        {item->id, displayLabel(item), ignored ? "ignores drags" : otherwise});
   };
 
   double room = bar.anchorEdge();

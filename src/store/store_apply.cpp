@@ -47,8 +47,10 @@ ArrangementPlan arrangementPlan(const ArrangementRequest& request,
                                 const std::vector<MenuBarItemRecord>& behindNotch) {
   ArrangementPlan plan;
   plan.checkOrder = !request.onlySyncSpacerBoundary;
-  for (const MovableTargetSpec& target : request.visibleTargets) plan.visibleTargets.push_back(target.id);
-  for (const MovableTargetSpec& target : request.hiddenTargets) plan.hiddenTargets.push_back(target.id);
+  for (const MovableTargetSpec& target : request.visibleTargets)
+    plan.visibleTargets.push_back(target.id);
+  for (const MovableTargetSpec& target : request.hiddenTargets)
+    plan.hiddenTargets.push_back(target.id);
   // A boundary sync promises only the hidden set; bringing items out from behind the notch is
   // an ordering's work.
   if (plan.checkOrder) {
@@ -106,17 +108,17 @@ void WrenfoldStore::applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBo
   platform_.background->run([platform = platform_, request = std::move(request),
                              plan = std::move(plan), weakStore, presetName]() mutable {
     ArrangementOutcome outcome = arrangeMenuBar(platform, request);
-    platform.mainQueue->post([weakStore, outcome = std::move(outcome), plan = std::move(plan),
-                              presetName]() mutable {
-      auto store = weakStore.lock();
-      if (!store) return;
-      store->updateSpacerLengthForHiddenItems(outcome.slotRightEdgeX);
-      // The menu bar settles after the spacer grows; the rescan must see where items ended.
-      store->afterDelay(0.18, [outcome = std::move(outcome), plan = std::move(plan),
-                               presetName](WrenfoldStore& settled) {
-        settled.finishArrangement(plan, outcome, presetName);
-      });
-    });
+    platform.mainQueue->post(
+        [weakStore, outcome = std::move(outcome), plan = std::move(plan), presetName]() mutable {
+          auto store = weakStore.lock();
+          if (!store) return;
+          store->updateSpacerLengthForHiddenItems(outcome.slotRightEdgeX);
+          // The menu bar settles after the spacer grows; the rescan must see where items ended.
+          store->afterDelay(0.18, [outcome = std::move(outcome), plan = std::move(plan),
+                                   presetName](WrenfoldStore& settled) {
+            settled.finishArrangement(plan, outcome, presetName);
+          });
+        });
   });
 }
 
@@ -194,10 +196,8 @@ void WrenfoldStore::updateSpacerLengthForHiddenItems(std::optional<double> known
   }
   spacerStatusItem_->setVisible(true);
   if (knownSlotRightEdgeX) {
-    auto screen = platform_.userInterface->mainScreen();
-    const double screenWidth = screen ? screen->frame.width : 1920.0;
     platform_.preferences->setDouble(std::string(kSpacerPositionKey),
-                                     screenWidth - *knownSlotRightEdgeX);
+                                     menuBarGeometry_.screen.maxX() - *knownSlotRightEdgeX);
   }
   if (std::abs(spacerStatusItem_->length() - kSpacerHidingLength) > 1.0) {
     spacerStatusItem_->setLength(kSpacerHidingLength);

@@ -69,8 +69,7 @@ class Arranger {
   void rescueFromHiddenSide(const MovableTargetSpec& target);
   void pushToHiddenSide(const MovableTargetSpec& target);
   double placeVisibleTarget(const MovableTargetSpec& target, double rightEdge);
-  double dragIntoPlace(const MovableTargetSpec& target, Rect first, double rightEdge,
-                       double dropX);
+  double dragIntoPlace(const MovableTargetSpec& target, Rect first, double rightEdge, double dropX);
   void countMove(bool took, const MovableTargetSpec& target) {
     if (took) {
       ++outcome_.movedCount;
@@ -159,10 +158,8 @@ double Arranger::placeVisibleTarget(const MovableTargetSpec& target, double righ
   if (frame->maxX() >= rightEdge - 12.0) return std::min(rightEdge, frame->minX());
   auto spacer = liveSpacer(platform_);
   // Never left of the spacer: a visible item dropped there would be pushed away with it.
-  const double dropFloor =
-      onBar(spacer) ? spacer->maxX() + 16.0 : geometry_.leftLimit + 16.0;
-  const double dropX = std::min(std::max(rightEdge - 4.0, dropFloor),
-                                *anchorEdge_ - kDropInset);
+  const double dropFloor = onBar(spacer) ? spacer->maxX() + 16.0 : geometry_.leftLimit + 16.0;
+  const double dropX = std::min(std::max(rightEdge - 4.0, dropFloor), *anchorEdge_ - kDropInset);
   return dragIntoPlace(target, *frame, rightEdge, dropX);
 }
 

@@ -11,7 +11,8 @@ namespace {
 std::optional<double> storedNumber(const std::optional<PreferenceValue>& value) {
   if (!value) return std::nullopt;
   if (const auto* real = std::get_if<double>(&*value)) return *real;
-  if (const auto* integer = std::get_if<std::int64_t>(&*value)) return static_cast<double>(*integer);
+  if (const auto* integer = std::get_if<std::int64_t>(&*value))
+    return static_cast<double>(*integer);
   return std::nullopt;
 }
 
@@ -32,7 +33,8 @@ std::optional<Rect> ownStatusItemFrame(const Platform& platform) {
   return std::nullopt;
 }
 
-bool spacerEdgeWithinReach(double rightEdgeX, const MenuBarGeometry& geometry, const Rect& ownIcon) {
+bool spacerEdgeWithinReach(double rightEdgeX, const MenuBarGeometry& geometry,
+                           const Rect& ownIcon) {
   return rightEdgeX - kSpacerRestLength >= geometry.leftLimit && rightEdgeX <= ownIcon.minX() + 1.0;
 }
 

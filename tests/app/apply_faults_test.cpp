@@ -4,11 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/sim/default_scenario.h"
 #include "support/temp_dir.h"
@@ -79,19 +78,44 @@ TEST_F(ApplyFaultsTest, EachFaultEndsWithATrueMessageAndTheRightExitStatus) {
   const std::vector<FaultCase> cases = {
       {"an item that ignores drags",
        [](json& s) { makeItemsOfAppIgnoreDrags(s, "org.videolan.vlc"); },
-       {"pin", "vlc"}, 1, "VLC (ignores drags)", true},
-      {"an app that does not answer Accessibility", [](json&) {}, {"pin", "maccy"}, 0,
-       "Applied & saved to preset", true},
-      {"no window list", [](json& s) { s["services"]["windowList"] = false; }, {}, 1,
-       "nothing was moved: the window list is not available", false},
-      {"no synthetic events", [](json& s) { s["services"]["eventCreation"] = false; }, {}, 1,
-       "nothing was moved: synthetic mouse events are not available", false},
+       {"pin", "vlc"},
+       1,
+       "VLC (ignores drags)",
+       true},
+      {"an app that does not answer Accessibility",
+       [](json&) {},
+       {"pin", "maccy"},
+       0,
+       "Applied & saved to preset",
+       true},
+      {"no window list",
+       [](json& s) { s["services"]["windowList"] = false; },
+       {},
+       1,
+       "nothing was moved: the window list is not available",
+       false},
+      {"no synthetic events",
+       [](json& s) { s["services"]["eventCreation"] = false; },
+       {},
+       1,
+       "nothing was moved: synthetic mouse events are not available",
+       false},
       {"Accessibility granted when asked",
-       [](json& s) { s["accessibility"] = {{"trusted", false}, {"grantsWhenPrompted", true}}; },
-       {}, 0, "Applied & saved to preset", true},
+       [](json& s) {
+         s["accessibility"] = {{"trusted", false}, {"grantsWhenPrompted", true}};
+       },
+       {},
+       0,
+       "Applied & saved to preset",
+       true},
       {"Accessibility refused",
-       [](json& s) { s["accessibility"] = {{"trusted", false}, {"grantsWhenPrompted", false}}; },
-       {}, 1, "Grant Accessibility permission", false},
+       [](json& s) {
+         s["accessibility"] = {{"trusted", false}, {"grantsWhenPrompted", false}};
+       },
+       {},
+       1,
+       "Grant Accessibility permission",
+       false},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,8 +1,9 @@
-#include <string>
+#include "capture/menu_bar_geometry.h"
 
 #include <gtest/gtest.h>
 
-#include "capture/menu_bar_geometry.h"
+#include <string>
+
 #include "support/simulated_mac_fixture.h"
 
 namespace wrenfold {
@@ -25,8 +26,8 @@ TEST_F(MenuBarGeometryTest, TheLeftLimitComesFromTheNotchTheApplicationMenusOrNo
   const Case cases[] = {
       {"notched laptop", R"({"width": 1512, "notch": {"fromX": 662, "toX": 850}})", true, true,
        1512, 850, true},
-      {"narrow display", R"({"width": 1024, "notch": null, "appMenusEndX": 430})", true, true,
-       1024, 430, false},
+      {"narrow display", R"({"width": 1024, "notch": null, "appMenusEndX": 430})", true, true, 1024,
+       430, false},
       {"wide display", R"({"width": 3840, "notch": null, "appMenusEndX": 610})", true, true, 3840,
        610, false},
       {"no Accessibility", R"({"width": 1920, "notch": null, "appMenusEndX": 520})", false, true,
