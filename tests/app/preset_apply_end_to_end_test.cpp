@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/program_launch.h"
-#include "model/preset_catalog.h"
 #include "support/apply_cases.h"
 #include "support/simulated_mac_fixture.h"
 
@@ -33,10 +32,7 @@ class PresetApplyEndToEndTest : public SimulatedMacFixture,
     EXPECT_TRUE(time_->runUntilIdle());
   }
 
-  const MenuBarPreset& preset() const {
-    const auto& presets = builtInMenuBarPresets();
-    return *std::ranges::find(presets, GetParam(), &MenuBarPreset::id);
-  }
+  const MenuBarPreset& preset() const { return builtInPreset(GetParam()); }
   ApplyOutcome applyFully() { return applyAndJudge(*program_.store, *mac_, *time_); }
 
   LaunchedProgram program_;
@@ -64,12 +60,6 @@ TEST_P(PresetApplyEndToEndTest, OneApplyMakesTheMenuBarLookLikeThePresetAndASeco
 
   EXPECT_THAT(again.findings, IsEmpty());
   EXPECT_THAT(again.dragged, IsEmpty());
-}
-
-std::vector<std::string> builtInPresetIds() {
-  std::vector<std::string> ids;
-  for (const MenuBarPreset& preset : builtInMenuBarPresets()) ids.push_back(preset.id);
-  return ids;
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInPresets, PresetApplyEndToEndTest,

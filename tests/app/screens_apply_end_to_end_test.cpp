@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/program_launch.h"
-#include "model/preset_catalog.h"
 #include "platform/sim/sim_preferences.h"
 #include "support/apply_cases.h"
 #include "support/default_world_screens.h"
@@ -60,10 +59,7 @@ class ScreensApplyEndToEndTest : public SimulatedMacFixture,
     EXPECT_TRUE(time_->runUntilIdle());
   }
 
-  const MenuBarPreset& preset() const {
-    const auto& presets = builtInMenuBarPresets();
-    return *std::ranges::find(presets, std::get<1>(GetParam()), &MenuBarPreset::id);
-  }
+  const MenuBarPreset& preset() const { return builtInPreset(std::get<1>(GetParam())); }
   ApplyOutcome applyFully() { return applyAndJudge(*program_.store, *mac_, *time_); }
 
   LaunchedProgram program_;
@@ -96,12 +92,6 @@ TEST_P(ScreensApplyEndToEndTest, OneApplyShowsThePresetAndSaysWhatItCouldNotMove
 
   EXPECT_THAT(again.dragged, IsEmpty());
   EXPECT_THAT(again.findings, IsEmpty());
-}
-
-std::vector<std::string> builtInPresetIds() {
-  std::vector<std::string> ids;
-  for (const MenuBarPreset& preset : builtInMenuBarPresets()) ids.push_back(preset.id);
-  return ids;
 }
 
 std::string caseName(const ::testing::TestParamInfo<ScreenPresetStart>& info) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/program_launch.h"
+#include "model/preset_catalog.h"
 #include "model/wrenfold_config.h"
 #include "platform/sim/menu_bar_layout.h"
 
@@ -51,6 +52,17 @@ void shuffleMovableItems(sim::World& world, std::mt19937& random) {
 }
 
 }  // namespace
+
+std::vector<std::string> builtInPresetIds() {
+  std::vector<std::string> ids;
+  for (const MenuBarPreset& preset : builtInMenuBarPresets()) ids.push_back(preset.id);
+  return ids;
+}
+
+const MenuBarPreset& builtInPreset(const std::string& id) {
+  const auto& presets = builtInMenuBarPresets();
+  return *std::ranges::find(presets, id, &MenuBarPreset::id);
+}
 
 ApplyOutcome applyAndJudge(WrenfoldStore& store, sim::SimulatedMac& mac, sim::VirtualTime& time) {
   const ApplyTargets targets = applyTargetsOf(store);

@@ -16,6 +16,10 @@ namespace wrenfold::testing {
 // and judges the menu bar the Mac shows then against the one it showed before.
 ApplyOutcome applyAndJudge(WrenfoldStore& store, sim::SimulatedMac& mac, sim::VirtualTime& time);
 
+// The built-in presets' ids, for tables over every preset, and a built-in preset by its id.
+std::vector<std::string> builtInPresetIds();
+const MenuBarPreset& builtInPreset(const std::string& id);
+
 // The keys of the store's items that an arrangement may move or hide.
 std::vector<std::string> movableKeys(const WrenfoldStore& store);
 
