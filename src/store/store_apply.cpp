@@ -131,6 +131,11 @@ void WrenfoldStore::bringSpacerWithinReach() {
   if (!spacer || !ownIcon) return;
   const MenuBarGeometry geometry = readMenuBarGeometry(platform_);
   if (spacerEdgeWithinReach(spacer->frame.maxX(), geometry, *ownIcon)) return;
+  // Pushed off at rest by the items right of it, it still stands left of every item shown: moving
+  // it would cost a drag for each of them, and is worth it only to take a hidden item that shows.
+  const bool hiddenItemShows = std::ranges::any_of(
+      hiddenFromBar_, [&](const MenuBarItemRecord& item) { return geometry.showsAt(item->x); });
+  if (spacer->frame.maxX() <= ownIcon->minX() + 1.0 && !hiddenItemShows) return;
   platform_.preferences->setDouble(std::string(kSpacerPositionKey),
                                    positionLeftOfOwnIcon(geometry, *ownIcon));
   spacerStatusItem_->setAutosaveName(spacerStatusItem_->autosaveName());
