@@ -25,6 +25,9 @@ struct InputEvent {
   Point location;
   std::uint16_t keyCode = 0;
   std::uint64_t flags = 0;
+  // kCGMouseEventWindowUnderMousePointer and …ThatCanHandleThisEvent, both set to this window:
+  // absent for an event the window server hit-tests by its location.
+  std::optional<std::uint32_t> windowUnderPointer;
   friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
 
@@ -41,6 +44,13 @@ class SyntheticInput {
                                                         bool keyDown) = 0;
   // CGEventPost to kCGHIDEventTap.
   virtual void post(const InputEvent& event) = 0;
+  // A mouse event meant for one status-item window: its window fields set to `windowNumber` and
+  // posted to the window's owner with CGEventPostToPid. The window server hands it to that window
+  // wherever it stands: on screen, behind the notch, or pushed off by a long item. A Command
+  // mouse-down so posted picks that item up; a mouse-up so posted while an item is held drops it
+  // immediately left or right of that window, by the half of it `event.location` names (left of
+  // its middle: left). An event whose `ownerPid` does not own the window reaches nothing.
+  virtual void postToWindow(InputEvent event, std::uint32_t windowNumber, std::int32_t ownerPid) = 0;
   // CGEventCreate(NULL) + CGEventGetLocation; absent when the event cannot be created.
   virtual std::optional<Point> currentPointerLocation() = 0;
   virtual void warpCursor(Point location) = 0;  // CGWarpMouseCursorPosition

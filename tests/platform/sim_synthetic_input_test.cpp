@@ -46,8 +46,70 @@ class SimSyntheticInputTest : public MenuBarTest {
     postKey(false);
   }
 
+  // The same gesture with its press and release posted to windows: `pickUp`'s owner gets the
+  // press, `dropBeside`'s the release at `dropX`.
+  void targetedCommandDrag(std::uint32_t pickUp, std::int32_t pickUpOwner, std::uint32_t dropBeside,
+                           std::int32_t dropOwner, double dropX) {
+    postKey(true);
+    auto down = input->createMouseEvent(EventSource::hidSystemState,
+                                        InputEventType::leftMouseDown, Point{0, kMenuBarY});
+    ASSERT_TRUE(down);
+    down->flags = kEventFlagMaskCommand;
+    input->postToWindow(*down, pickUp, pickUpOwner);
+    auto up = input->createMouseEvent(EventSource::hidSystemState, InputEventType::leftMouseUp,
+                                      Point{dropX, kMenuBarY});
+    ASSERT_TRUE(up);
+    up->flags = kEventFlagMaskCommand;
+    input->postToWindow(*up, dropBeside, dropOwner);
+    postKey(false);
+  }
+
   std::unique_ptr<SimSyntheticInput> input;
 };
+
+// Events naming a window reach that item wherever it stands, off screen included, and drop
+// beside the window they name by the half the drop point falls in.
+TEST_F(SimSyntheticInputTest, TargetedDragsReachItemsOffScreenAndDropBesideTheNamedWindow) {
+  struct Case {
+    std::string name;
+    std::uint32_t pickUp;
+    std::int32_t pickUpOwner;
+    std::uint32_t beside;
+    std::int32_t besideOwner;
+    double dropX;
+    std::vector<std::string> bar;
+  };
+  const std::vector<Case> cases = {
+      {"overflowed G right of A, by A's right half", 109, kBetaPid, 103, kAlphaPid, 895,
+       {"Clock", "CC", "G", "A", "B", "C", "D", "|", "E", "F"}},
+      {"overflowed G left of A, by A's left half", 109, kBetaPid, 103, kAlphaPid, 865,
+       {"Clock", "CC", "A", "G", "B", "C", "D", "|", "E", "F"}},
+      {"on-screen B beside overflowed F, off screen", 104, kAlphaPid, 108, kBetaPid, -30,
+       {"Clock", "CC", "A", "C", "D", "E", "F", "|", "B", "G"}},
+      {"never right of the fixed items", 105, kBetaPid, 102, kControlCenterPid, 931,
+       {"Clock", "CC", "C", "A", "B", "D", "E", "|", "F", "G"}},
+      {"the clock is not picked up", 101, kControlCenterPid, 107, kBetaPid, 705,
+       {"Clock", "CC", "A", "B", "C", "D", "E", "|", "F", "G"}},
+      {"a press posted to a process that does not own the window", 109, kAlphaPid, 103, kAlphaPid,
+       895, {"Clock", "CC", "A", "B", "C", "D", "E", "|", "F", "G"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeMac(menuBarWorld());
+    input = std::make_unique<SimSyntheticInput>(mac);
+
+    targetedCommandDrag(c.pickUp, c.pickUpOwner, c.beside, c.besideOwner, c.dropX);
+
+    EXPECT_EQ(menuBar(), c.bar);
+    EXPECT_FALSE(snapshot().heldItem);
+  }
+  EXPECT_THAT(eventsOfKind("drag"), IsEmpty());
+  makeMac(menuBarWorld());
+  input = std::make_unique<SimSyntheticInput>(mac);
+  targetedCommandDrag(109, kBetaPid, 103, kAlphaPid, 895);
+  EXPECT_THAT(eventsOfKind("drag"),
+              ElementsAre(SimEvent{time->now().count(), "drag", {"G", "-80", "862"}}));
+}
 
 TEST_F(SimSyntheticInputTest, CommandDragPutsTheItemBeforeTheFirstItemRightOfTheDrop) {
   // D [742, 782) dropped at 845: left of A's middle (882), right of B's (842).

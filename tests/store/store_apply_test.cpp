@@ -213,6 +213,9 @@ class RecordingInput final : public SyntheticInput {
     posted.push_back({event, clock_->now()});
     inner_->post(event);
   }
+  void postToWindow(InputEvent event, std::uint32_t windowNumber, std::int32_t ownerPid) override {
+    inner_->postToWindow(std::move(event), windowNumber, ownerPid);
+  }
   std::optional<Point> currentPointerLocation() override {
     return inner_->currentPointerLocation();
   }

@@ -38,6 +38,9 @@ class RecordingInput : public SyntheticInput {
     posted.push_back(event);
     inner_->post(event);
   }
+  void postToWindow(InputEvent event, std::uint32_t windowNumber, std::int32_t ownerPid) override {
+    inner_->postToWindow(std::move(event), windowNumber, ownerPid);
+  }
   std::optional<Point> currentPointerLocation() override {
     return inner_->currentPointerLocation();
   }

@@ -1,6 +1,7 @@
 #include "platform/sim/menu_bar_mouse.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "platform/sim/menu_bar_layout.h"
@@ -41,7 +42,10 @@ void storePreferredPosition(World& world, const SimStatusItem& item) {
                                               position);
 }
 
-void dropHeldItem(World& world, std::uint32_t windowNumber, double dropX, double now) {
+// Takes the held item out of the bar and puts it back at the slot `slotAfterRemoval` chooses
+// among the others, unless the item ignores drags.
+void dropHeldItem(World& world, std::uint32_t windowNumber, double now,
+                  const std::function<std::size_t(const World&)>& slotAfterRemoval) {
   const std::size_t from = indexOf(world, windowNumber);
   const std::string name = describeStatusItem(world.statusItems[from]);
   const double fromX = world.statusItems[from].x;
@@ -51,7 +55,7 @@ void dropHeldItem(World& world, std::uint32_t windowNumber, double dropX, double
   }
   SimStatusItem item = std::move(world.statusItems[from]);
   world.statusItems.erase(world.statusItems.begin() + static_cast<std::ptrdiff_t>(from));
-  const std::size_t to = dropSlot(world, dropX);
+  const std::size_t to = std::max(slotAfterRemoval(world), firstMovableSlot(world));
   world.statusItems.insert(world.statusItems.begin() + static_cast<std::ptrdiff_t>(to),
                            std::move(item));
   layOutMenuBar(world);
@@ -60,12 +64,27 @@ void dropHeldItem(World& world, std::uint32_t windowNumber, double dropX, double
   logEvent(world, now, "drag", {name, formatPoints(fromX), formatPoints(dropped.x)});
 }
 
+// Beside the named window: its left half puts the item left of it, later in the right-to-left
+// list; its right half puts it right of it.
+std::size_t slotBeside(const World& world, std::uint32_t target, double dropX) {
+  const std::size_t index = indexOf(world, target);
+  const SimStatusItem& item = world.statusItems[index];
+  return dropX < item.x + statusItemWidth(item) / 2 ? index + 1 : index;
+}
+
+const SimStatusItem* targetedItem(const World& world, std::optional<std::uint32_t> targetWindow) {
+  const SimStatusItem* item = targetWindow ? findStatusItem(world, *targetWindow) : nullptr;
+  return item && item->visible ? item : nullptr;
+}
+
 }  // namespace
 
-void leftMouseDown(World& world, Point point, bool withCommand, double now) {
+void leftMouseDown(World& world, Point point, std::optional<std::uint32_t> targetWindow,
+                   bool withCommand, double now) {
   world.heldItem.reset();
   world.pressedItem.reset();
-  const SimStatusItem* item = statusItemAt(world, point);
+  const SimStatusItem* item =
+      targetWindow ? targetedItem(world, targetWindow) : statusItemAt(world, point);
   if (!item) {
     return;
   }
@@ -82,14 +101,23 @@ void leftMouseDown(World& world, Point point, bool withCommand, double now) {
   logEvent(world, now, "menu-opened", {describeStatusItem(*item), "click"});
 }
 
-std::optional<std::uint32_t> leftMouseUp(World& world, Point point, double now) {
+std::optional<std::uint32_t> leftMouseUp(World& world, Point point,
+                                         std::optional<std::uint32_t> targetWindow, double now) {
   const auto held = std::exchange(world.heldItem, std::nullopt);
   const auto pressed = std::exchange(world.pressedItem, std::nullopt);
+  const SimStatusItem* target = targetedItem(world, targetWindow);
   if (held && findStatusItem(world, held->windowNumber)) {
-    dropHeldItem(world, held->windowNumber, point.x, now);
+    if (target && target->windowNumber != held->windowNumber) {
+      const std::uint32_t beside = target->windowNumber;
+      dropHeldItem(world, held->windowNumber, now,
+                   [&](const World& rest) { return slotBeside(rest, beside, point.x); });
+    } else if (!targetWindow) {
+      dropHeldItem(world, held->windowNumber, now,
+                   [&](const World& rest) { return dropSlot(rest, point.x); });
+    }
     return std::nullopt;
   }
-  const SimStatusItem* item = statusItemAt(world, point);
+  const SimStatusItem* item = targetWindow ? target : statusItemAt(world, point);
   if (pressed && item && item->windowNumber == *pressed) {
     return *pressed;
   }

@@ -50,15 +50,28 @@ void SimSyntheticInput::post(const InputEvent& event) {
     }
     world.cursor = event.location;
     if (event.type == InputEventType::leftMouseDown) {
-      leftMouseDown(world, event.location, withCommand, now);
+      leftMouseDown(world, event.location, event.windowUnderPointer, withCommand, now);
     } else if (event.type == InputEventType::leftMouseUp) {
-      return leftMouseUp(world, event.location, now);
+      return leftMouseUp(world, event.location, event.windowUnderPointer, now);
     }
     return std::nullopt;
   });
   if (clicked) {
     clickProgramButton(*mac_, *clicked, MouseButton::left);
   }
+}
+
+void SimSyntheticInput::postToWindow(InputEvent event, std::uint32_t windowNumber,
+                                     std::int32_t ownerPid) {
+  const bool owned = mac_->withWorld([&](const World& world) {
+    const SimStatusItem* item = findStatusItem(world, windowNumber);
+    return item && item->ownerPid == ownerPid;
+  });
+  if (!owned) {
+    return;
+  }
+  event.windowUnderPointer = windowNumber;
+  post(event);
 }
 
 std::optional<Point> SimSyntheticInput::currentPointerLocation() {

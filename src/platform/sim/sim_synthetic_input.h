@@ -22,6 +22,8 @@ class SimSyntheticInput final : public SyntheticInput {
                                                 bool keyDown) override;
   // Every mouse event moves the pointer; left buttons act on the menu bar as a user's would.
   void post(const InputEvent& event) override;
+  // Logged like any other drag; an owner that does not match the window drops the event.
+  void postToWindow(InputEvent event, std::uint32_t windowNumber, std::int32_t ownerPid) override;
   std::optional<Point> currentPointerLocation() override;
   // Moves the pointer without an event and logs a "cursor-warp".
   void warpCursor(Point location) override;
