@@ -55,15 +55,11 @@ ArrangementCheck checkArrangement(const std::vector<MenuBarItemRecord>& scanned,
 
   double room = bar.anchorEdge();
   double lastShownX = std::numeric_limits<double>::infinity();
-  bool roomLeft = true;
   for (const std::string& id : plan.visibleTargets) {
     const MenuBarItemRecord* item = bar.find(id);
     if (!item) continue;  // its application quit meanwhile
     room -= (*item)->width;
-    if (room < geometry.leftLimit) {
-      roomLeft = false;
-      break;
-    }
+    if (room < geometry.leftLimit) break;
     if (!bar.shows(*item)) {
       fail(*item, "pushed off the bar");
       continue;
@@ -71,9 +67,10 @@ ArrangementCheck checkArrangement(const std::vector<MenuBarItemRecord>& scanned,
     if (plan.checkOrder && (*item)->x > lastShownX) fail(*item, "out of order");
     lastShownX = std::min(lastShownX, (*item)->x);
   }
+  // Once the room has run out it stays out: the first of these then finds none either.
   for (const std::string& id : plan.outOfReach) {
     const MenuBarItemRecord* item = bar.find(id);
-    if (!roomLeft || !item) break;
+    if (!item) continue;
     room -= (*item)->width;
     if (room < geometry.leftLimit) break;
     if (!bar.shows(*item)) {
