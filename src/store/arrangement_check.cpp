@@ -47,6 +47,7 @@ ArrangementCheck checkArrangement(const std::vector<MenuBarItemRecord>& scanned,
                                   const std::unordered_set<std::string>& ignoredDragIds) {
   const ScannedBar bar(scanned, geometry);
   ArrangementCheck check;
+  check.hasCameraHousing = geometry.hasCameraHousing;
   auto fail = [&](const MenuBarItemRecord& item, const std::string& otherwise) {
     const bool ignored = ignoredDragIds.contains(item->id);
     check.unreached.push_back(
@@ -59,23 +60,18 @@ ArrangementCheck checkArrangement(const std::vector<MenuBarItemRecord>& scanned,
     const MenuBarItemRecord* item = bar.find(id);
     if (!item) continue;  // its application quit meanwhile
     room -= (*item)->width;
-    if (room < geometry.leftLimit) break;
+    // The scan rounds narrow items up to a whole slot, so one the room seems to lack may show.
+    const bool past = room < geometry.leftLimit;
+    if (past && !bar.shows(*item)) {
+      if (plan.checkOrder) check.withoutRoom.push_back(displayLabel(*item));
+      continue;
+    }
     if (!bar.shows(*item)) {
-      fail(*item, "pushed off the bar");
+      fail(*item, offBarReason(geometry));
       continue;
     }
     if (plan.checkOrder && (*item)->x > lastShownX) fail(*item, "out of order");
     lastShownX = std::min(lastShownX, (*item)->x);
-  }
-  // Once the room has run out it stays out: the first of these then finds none either.
-  for (const std::string& id : plan.outOfReach) {
-    const MenuBarItemRecord* item = bar.find(id);
-    if (!item) continue;
-    room -= (*item)->width;
-    if (room < geometry.leftLimit) break;
-    if (!bar.shows(*item)) {
-      check.unreached.push_back({id, displayLabel(*item), offBarReason(geometry)});
-    }
   }
   for (const std::string& id : plan.hiddenTargets) {
     const MenuBarItemRecord* item = bar.find(id);
@@ -94,6 +90,17 @@ std::string describeUnreached(const std::vector<UnreachedItem>& unreached) {
   for (std::size_t index = 0; index < unreached.size(); ++index) {
     if (index > 0) text += ", ";
     text += unreached[index].label + " (" + unreached[index].reason + ")";
+  }
+  return text;
+}
+
+std::string describeWithoutRoom(const ArrangementCheck& check) {
+  if (check.withoutRoom.empty()) return "";
+  std::string text = " · " + std::to_string(check.withoutRoom.size()) +
+                     " item(s) do not fit right of the " +
+                     (check.hasCameraHousing ? "notch: " : "app menus: ");
+  for (std::size_t index = 0; index < check.withoutRoom.size(); ++index) {
+    text += (index > 0 ? ", " : "") + check.withoutRoom[index];
   }
   return text;
 }

@@ -12,9 +12,6 @@ namespace wrenfold {
 // What an apply set out to do, by item key, taken when it started.
 struct ArrangementPlan {
   std::vector<std::string> visibleTargets;  // rightmost first
-  // Items the arrangement shows that stood off the bar when the apply began, where no drag
-  // reaches them; in display order. Expected back only where the room allows.
-  std::vector<std::string> outOfReach;
   std::vector<std::string> hiddenTargets;
   bool checkOrder = true;  // false for a boundary sync, which leaves the order alone
 };
@@ -29,6 +26,10 @@ struct UnreachedItem {
 struct ArrangementCheck {
   std::vector<UnreachedItem> unreached;
   int hiddenOffScreen = 0;  // hidden items the bar really keeps off the screen
+  // Labels of the visible items past the room right of the left limit, leftmost of the order:
+  // no drag can show them, so they are not expected on the bar.
+  std::vector<std::string> withoutRoom;
+  bool hasCameraHousing = false;
   bool reached() const { return unreached.empty(); }
 };
 
@@ -41,5 +42,8 @@ ArrangementCheck checkArrangement(const std::vector<MenuBarItemRecord>& scanned,
 
 // "2 item(s) could not be moved: VLC (ignores drags), Hushmark (behind the notch)".
 std::string describeUnreached(const std::vector<UnreachedItem>& unreached);
+
+// " · 2 item(s) do not fit right of the notch: VLC, Hushmark", or nothing when all fit.
+std::string describeWithoutRoom(const ArrangementCheck& check);
 
 }  // namespace wrenfold

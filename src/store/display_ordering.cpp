@@ -8,6 +8,7 @@
 #include <limits>
 #include <numeric>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "model/hidden_key_set.h"
@@ -160,6 +161,23 @@ DisplayLists orderItemsForDisplay(std::vector<MenuBarItemRecord> items,
   lists.cachedSavedPixels = static_cast<int>(
       std::min(std::trunc(savedWidth), static_cast<double>(std::numeric_limits<int>::max())));
   return lists;
+}
+
+std::vector<MenuBarItemRecord> arrangementOrder(const std::vector<MenuBarItemRecord>& items,
+                                                const std::vector<std::string>& orderedKeys,
+                                                const std::unordered_set<std::string>& hiddenIds) {
+  std::unordered_map<std::string_view, std::size_t> rankOf;
+  for (const std::string& key : orderedKeys) rankOf.emplace(key, rankOf.size());
+  auto rank = [&](const MenuBarItemRecord& item) {
+    auto found = rankOf.find(item->id);
+    return found == rankOf.end() ? std::numeric_limits<std::size_t>::max() : found->second;
+  };
+  std::vector<MenuBarItemRecord> shown;
+  for (const MenuBarItemRecord& item : items) {
+    if (!isFixedRightSystemItem(item) && !hiddenIds.contains(item->id)) shown.push_back(item);
+  }
+  std::ranges::stable_sort(shown, {}, rank);
+  return shown;
 }
 
 std::vector<std::string> mergeKeysWithLiveOrder(const std::vector<std::string>& keys,

@@ -38,6 +38,13 @@ DisplayLists orderItemsForDisplay(std::vector<MenuBarItemRecord> items,
                                   std::span<const std::uint64_t> orderedKeyHashes,
                                   const std::vector<std::string>& hiddenKeys);
 
+// The items an apply shows, rightmost first: neither fixed nor hidden, in the user's order, and
+// after them the unlisted ones as `items` orders them. Unlike the display order, an item behind
+// the notch keeps its place in the user's order: the apply can reach it there.
+std::vector<MenuBarItemRecord> arrangementOrder(const std::vector<MenuBarItemRecord>& items,
+                                                const std::vector<std::string>& orderedKeys,
+                                                const std::unordered_set<std::string>& hiddenIds);
+
 // Keeps the entries of `keys` that occur in `live` (old order, each once), then appends the
 // live keys not yet kept (live order). With no `keys` this is the live order itself.
 std::vector<std::string> mergeKeysWithLiveOrder(const std::vector<std::string>& keys,

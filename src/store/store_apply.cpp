@@ -7,6 +7,7 @@
 
 #include "model/item_labels.h"
 #include "store/arrangement_check.h"
+#include "store/display_ordering.h"
 #include "store/hidden_rules.h"
 #include "store/menu_bar_sync_check.h"
 #include "store/wrenfold_store.h"
@@ -17,18 +18,20 @@ namespace wrenfold {
 namespace {
 
 MovableTargetSpec movableTarget(const MenuBarItemRecord& item) {
-  return MovableTargetSpec{item->id,        displayLabel(item), item->windowID,
+  return MovableTargetSpec{item->id,        displayLabel(item), item->windowID, item->pid,
                            item->axElement, item->width,        item->height};
 }
 
-ArrangementRequest arrangementRequest(ItemListView onBarRightToLeft,
+// Items behind the notch are targets of a full apply too: events that name their windows reach
+// them there. A boundary sync leaves them where they are.
+ArrangementRequest arrangementRequest(const std::vector<MenuBarItemRecord>& shownInOrder,
                                       const std::vector<MenuBarItemRecord>& hiddenFromBar,
                                       const std::vector<MenuBarItemRecord>& items,
                                       bool onlySyncSpacerBoundary) {
   ArrangementRequest request;
   request.onlySyncSpacerBoundary = onlySyncSpacerBoundary;
-  for (const MenuBarItemRecord& item : onBarRightToLeft) {
-    if (isFixedRightSystemItem(item.fields()) || item->isBehindNotchOrOffscreen) continue;
+  for (const MenuBarItemRecord& item : shownInOrder) {
+    if (item->isBehindNotchOrOffscreen && (onlySyncSpacerBoundary || item->windowID == 0)) continue;
     request.visibleTargets.push_back(movableTarget(item));
   }
   for (const MenuBarItemRecord& item : hiddenFromBar) {
@@ -37,24 +40,20 @@ ArrangementRequest arrangementRequest(ItemListView onBarRightToLeft,
   }
   for (const MenuBarItemRecord& item : items) {
     if (isFixedRightSystemItem(item.fields()) && item->windowID != 0) {
-      request.anchorWindowIDs.push_back(item->windowID);
+      request.anchors.push_back(movableTarget(item));
     }
   }
   return request;
 }
 
-ArrangementPlan arrangementPlan(const ArrangementRequest& request,
-                                const std::vector<MenuBarItemRecord>& behindNotch) {
+ArrangementPlan arrangementPlan(const ArrangementRequest& request) {
   ArrangementPlan plan;
   plan.checkOrder = !request.onlySyncSpacerBoundary;
-  for (const MovableTargetSpec& target : request.visibleTargets)
+  for (const MovableTargetSpec& target : request.visibleTargets) {
     plan.visibleTargets.push_back(target.id);
-  for (const MovableTargetSpec& target : request.hiddenTargets)
+  }
+  for (const MovableTargetSpec& target : request.hiddenTargets) {
     plan.hiddenTargets.push_back(target.id);
-  // A boundary sync promises only the hidden set; bringing items out from behind the notch is
-  // an ordering's work.
-  if (plan.checkOrder) {
-    for (const MenuBarItemRecord& item : behindNotch) plan.outOfReach.push_back(item->id);
   }
   return plan;
 }
@@ -101,8 +100,9 @@ void WrenfoldStore::applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBo
   // where the drags reach them, and only what still finds no room counts as out of reach.
   scanMenuBar(false);
   ArrangementRequest request =
-      arrangementRequest(onBarRightToLeftItems(), hiddenFromBar_, items_, onlySyncSpacerBoundary);
-  ArrangementPlan plan = arrangementPlan(request, behindNotch_);
+      arrangementRequest(arrangementOrder(items_, config_.orderedKeys, hiddenItemIds_),
+                         hiddenFromBar_, items_, onlySyncSpacerBoundary);
+  ArrangementPlan plan = arrangementPlan(request);
 
   std::weak_ptr<WrenfoldStore> weakStore = weak_from_this();
   platform_.background->run([platform = platform_, request = std::move(request),
@@ -186,10 +186,10 @@ std::string WrenfoldStore::arrangementMessage(const ArrangementCheck& check,
   }
   if (check.reached()) {
     return "Applied & saved to preset '" + presetName + "': " + moved + " icon(s) synced, " +
-           hiddenCount + " hidden off-screen!";
+           hiddenCount + " hidden off-screen!" + describeWithoutRoom(check);
   }
   return "Applied preset '" + presetName + "' in part: " + moved + " icon(s) synced, " +
-         hiddenCount + " hidden off-screen" + shortfall;
+         hiddenCount + " hidden off-screen" + shortfall + describeWithoutRoom(check);
 }
 
 void WrenfoldStore::updateSpacerLengthForHiddenItems(std::optional<double> knownSlotRightEdgeX) {

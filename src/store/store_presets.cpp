@@ -35,7 +35,8 @@ bool matchesPrioritizedKey(const MenuBarItemFields& item, const std::string& low
 }
 
 // Anchored items first, then the preset's prioritized items in its order, then the rest, each
-// group in live order.
+// group in live order. Items behind the notch are prioritized like the others: an apply reaches
+// them there.
 std::vector<std::string> defaultPresetOrder(const MenuBarPreset& preset,
                                             const std::vector<MenuBarItemRecord>& live) {
   std::vector<std::string> order;
@@ -49,7 +50,7 @@ std::vector<std::string> defaultPresetOrder(const MenuBarPreset& preset,
   for (const std::string& key : preset.prioritizedKeys) {
     const std::string lowerKey = asciiLowercased(key);
     for (const MenuBarItemRecord& item : live) {
-      if (placed.contains(item->id) || item->isBehindNotchOrOffscreen) continue;
+      if (placed.contains(item->id)) continue;
       if (matchesPrioritizedKey(item.fields(), lowerKey)) place(item);
     }
   }
@@ -57,24 +58,22 @@ std::vector<std::string> defaultPresetOrder(const MenuBarPreset& preset,
   return order;
 }
 
-// The items the new order asks to move toward the right end of the bar.
+// The items the new order asks to move toward the right end of the bar, those behind the notch
+// included: an apply reaches them there.
 std::unordered_set<std::string> itemsMovedRightward(const std::vector<std::string>& orderedKeys,
                                                     const std::vector<MenuBarItemRecord>& live) {
   std::unordered_map<std::string, std::size_t> livePosition;
   std::unordered_map<std::string, const MenuBarItemFields*> byId;
   for (const MenuBarItemRecord& item : live) {
     byId.emplace(item->id, &item.fields());
-    if (isFixedRightSystemItem(item.fields()) || item->isBehindNotchOrOffscreen) continue;
+    if (isFixedRightSystemItem(item.fields())) continue;
     livePosition.emplace(item->id, livePosition.size());
   }
   std::unordered_set<std::string> moved;
   std::size_t targetPosition = 0;
   for (const std::string& key : orderedKeys) {
     auto record = byId.find(key);
-    if (record == byId.end() || isFixedRightSystemItem(*record->second) ||
-        record->second->isBehindNotchOrOffscreen) {
-      continue;
-    }
+    if (record == byId.end() || isFixedRightSystemItem(*record->second)) continue;
     auto current = livePosition.find(key);
     if (current != livePosition.end() && targetPosition < current->second) moved.insert(key);
     ++targetPosition;

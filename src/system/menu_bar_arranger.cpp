@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "capture/menu_bar_geometry.h"
 #include "capture/menu_bar_scan.h"
@@ -34,6 +36,21 @@ std::optional<Rect> liveSpacer(const Platform& platform) {
   auto spacer = queryLiveSpacerFrame(platform);
   if (!spacer) return std::nullopt;
   return spacer->frame;
+}
+
+// Every status-item window's frame as the window list gives it, wherever it stands: far off the
+// screen included, where an event naming the window still reaches it.
+std::unordered_map<std::uint32_t, Rect> listedFrames(const Platform& platform) {
+  std::unordered_map<std::uint32_t, Rect> frames;
+  for (const WindowInfo& window :
+       platform.windowList->copyWindowInfo().value_or(std::vector<WindowInfo>{})) {
+    if (window.layer != kStatusItemWindowLayer || !window.bounds || !window.windowNumber) continue;
+    const WindowBounds& bounds = *window.bounds;
+    frames.emplace(static_cast<std::uint32_t>(*window.windowNumber),
+                   Rect{bounds.x.value_or(0), bounds.y.value_or(0), bounds.width.value_or(0),
+                        bounds.height.value_or(0)});
+  }
+  return frames;
 }
 
 // One pass over the live menu bar: the geometry it is measured against, the anchors' left edge
@@ -69,11 +86,22 @@ class Arranger {
   void rescueFromHiddenSide(const MovableTargetSpec& target);
   void pushToHiddenSide(const MovableTargetSpec& target);
   double placeVisibleTarget(const MovableTargetSpec& target, double rightEdge);
+  // After the passes by position: what they could not reach, moved by events that name windows,
+  // round after round while a round still moves something.
+  void reconcile();
+  bool reconcileRound();
+  // `passable` may stand in between: the spacer, which moves after the visible items.
+  bool standsLeftOf(const MovableTargetSpec& item, const MovableTargetSpec& neighbour,
+                    const std::optional<MovableTargetSpec>& passable = std::nullopt) const;
+  bool dragBeside(const MovableTargetSpec& item, const MovableTargetSpec& neighbour, bool leftOfIt);
+  std::optional<MovableTargetSpec> leftmostAnchor() const;
+  std::optional<MovableTargetSpec> spacerSpec() const;
+  std::optional<double> leftEdgeOfLastFittingTarget() const;
   double dragIntoPlace(const MovableTargetSpec& target, Rect first, double rightEdge, double dropX);
   void countMove(bool took, const MovableTargetSpec& target) {
     if (took) {
       ++outcome_.movedCount;
-    } else {
+    } else if (stuck_.insert(target.id).second) {
       outcome_.ignoredDragIds.push_back(target.id);
     }
   }
@@ -82,15 +110,136 @@ class Arranger {
   const ArrangementRequest& request_;
   const MenuBarGeometry geometry_;
   std::optional<double> anchorEdge_;
+  std::unordered_map<std::uint32_t, Rect> frames_;  // as the window list gave them last
+  std::unordered_set<std::string> stuck_;           // dragged without effect: not tried again
   ArrangementOutcome outcome_;
 };
+
+// Left of the neighbour with no other item this pass arranges in between.
+bool Arranger::standsLeftOf(const MovableTargetSpec& item, const MovableTargetSpec& neighbour,
+                            const std::optional<MovableTargetSpec>& passable) const {
+  auto own = frames_.find(item.windowID);
+  auto next = frames_.find(neighbour.windowID);
+  if (own == frames_.end() || next == frames_.end() || own->second.x >= next->second.x) {
+    return false;
+  }
+  auto between = [&](const MovableTargetSpec& other) {
+    auto frame = frames_.find(other.windowID);
+    if (passable && other.windowID == passable->windowID) return false;
+    return other.windowID != item.windowID && frame != frames_.end() &&
+           frame->second.x > own->second.x && frame->second.x < next->second.x;
+  };
+  const std::optional<MovableTargetSpec> spacer = spacerSpec();
+  return std::ranges::none_of(request_.visibleTargets, between) &&
+         std::ranges::none_of(request_.hiddenTargets, between) &&
+         std::ranges::none_of(request_.anchors, between) && !(spacer && between(*spacer));
+}
+
+bool Arranger::dragBeside(const MovableTargetSpec& item, const MovableTargetSpec& neighbour,
+                          bool leftOfIt) {
+  if (stuck_.contains(item.id)) return false;
+  auto own = frames_.find(item.windowID);
+  auto next = frames_.find(neighbour.windowID);
+  if (own == frames_.end() || next == frames_.end()) return false;
+  const Rect beside = next->second;
+  const Point to{leftOfIt ? beside.minX() + 1.0 : beside.maxX() - 1.0, kMenuBarEventY};
+  performHardwareCommandDrag(platform_, {own->second.midX(), kMenuBarEventY}, to,
+                             DragWindows{{item.windowID, item.ownerPid},
+                                         {neighbour.windowID, neighbour.ownerPid}});
+  pause(platform_, 210);
+  frames_ = listedFrames(platform_);
+  const bool took = leftOfIt ? standsLeftOf(item, neighbour) : standsLeftOf(neighbour, item);
+  countMove(took, item);
+  return took;
+}
+
+std::optional<MovableTargetSpec> Arranger::leftmostAnchor() const {
+  std::optional<MovableTargetSpec> leftmost;
+  for (const MovableTargetSpec& anchor : request_.anchors) {
+    auto frame = frames_.find(anchor.windowID);
+    if (frame == frames_.end() || !geometry_.showsAt(frame->second.minX())) continue;
+    if (!leftmost || frame->second.x < frames_.at(leftmost->windowID).x) leftmost = anchor;
+  }
+  return leftmost;
+}
+
+std::optional<MovableTargetSpec> Arranger::spacerSpec() const {
+  auto spacer = queryLiveSpacerFrame(platform_);
+  if (!spacer) return std::nullopt;
+  MovableTargetSpec spec;
+  spec.id = std::string(kSpacerWindowTitle);
+  spec.windowID = spacer->windowID;
+  spec.ownerPid = platform_.workspace->currentProcessIdentifier();
+  return spec;
+}
+
+// Visible items line up leftward from the anchors in target order, the spacer left of the last
+// of them, the hidden items left of the spacer. A boundary sync leaves the visible order alone
+// and only brings visible items back right of the spacer.
+bool Arranger::reconcileRound() {
+  frames_ = listedFrames(platform_);
+  const std::optional<MovableTargetSpec> spacer = spacerSpec();
+  if (!spacer) return false;
+  bool moved = false;
+  if (request_.onlySyncSpacerBoundary) {
+    for (const MovableTargetSpec& target : request_.visibleTargets) {
+      auto frame = frames_.find(target.windowID);
+      auto spacerFrame = frames_.find(spacer->windowID);
+      if (frame != frames_.end() && spacerFrame != frames_.end() &&
+          frame->second.x < spacerFrame->second.x) {
+        moved |= dragBeside(target, *spacer, false);
+      }
+    }
+  } else {
+    std::optional<MovableTargetSpec> neighbour = leftmostAnchor();
+    if (!neighbour) return false;
+    // Only the targets the room right of the left limit holds: the rest stay off the bar
+    // wherever they stand, so none of them is worth a drag.
+    double room = frames_.at(neighbour->windowID).minX();
+    for (const MovableTargetSpec& target : request_.visibleTargets) {
+      auto frame = frames_.find(target.windowID);
+      if (frame == frames_.end()) continue;  // gone
+      room -= frame->second.width;
+      if (room < geometry_.leftLimit) break;
+      if (!standsLeftOf(target, *neighbour, *spacer)) moved |= dragBeside(target, *neighbour, true);
+      neighbour = target;
+    }
+    if (!standsLeftOf(*spacer, *neighbour)) moved |= dragBeside(*spacer, *neighbour, true);
+  }
+  for (const MovableTargetSpec& target : request_.hiddenTargets) {
+    auto frame = frames_.find(target.windowID);
+    auto spacerFrame = frames_.find(spacer->windowID);
+    if (frame != frames_.end() && spacerFrame != frames_.end() &&
+        frame->second.x > spacerFrame->second.x) {
+      moved |= dragBeside(target, *spacer, true);
+    }
+  }
+  return moved;
+}
+
+std::optional<double> Arranger::leftEdgeOfLastFittingTarget() const {
+  std::optional<double> edge;
+  for (const MovableTargetSpec& target : request_.visibleTargets) {
+    auto frame = frames_.find(target.windowID);
+    if (frame != frames_.end() && geometry_.showsAt(frame->second.minX())) {
+      edge = std::min(edge.value_or(frame->second.minX()), frame->second.minX());
+    }
+  }
+  return edge;
+}
+
+void Arranger::reconcile() {
+  constexpr int kMostRounds = 3;
+  for (int round = 0; round < kMostRounds && reconcileRound(); ++round) {
+  }
+}
 
 // The left edge of the fixed items at the right end, which the ordered items line up against:
 // the leftmost of those standing in the menu bar.
 std::optional<double> Arranger::readAnchorEdge() const {
   std::optional<double> edge;
-  for (std::uint32_t windowID : request_.anchorWindowIDs) {
-    auto frame = queryLiveFrame(platform_, windowID, std::nullopt, 32.0, 24.0);
+  for (const MovableTargetSpec& anchor : request_.anchors) {
+    auto frame = queryLiveFrame(platform_, anchor.windowID, std::nullopt, 32.0, 24.0);
     if (onBar(frame)) edge = std::min(edge.value_or(frame->minX()), frame->minX());
   }
   return edge;
@@ -181,15 +330,19 @@ ArrangementOutcome Arranger::run() {
   }
   for (const MovableTargetSpec& target : request_.hiddenTargets) pushToHiddenSide(target);
   anchorEdge_ = readAnchorEdge();
-  if (request_.onlySyncSpacerBoundary) {
-    auto spacer = liveSpacer(platform_);
-    if (onBar(spacer)) outcome_.slotRightEdgeX = spacer->maxX();
-  } else if (anchorEdge_) {
+  if (!request_.onlySyncSpacerBoundary && anchorEdge_) {
     double rightEdge = *anchorEdge_;
     for (const MovableTargetSpec& target : request_.visibleTargets) {
       rightEdge = placeVisibleTarget(target, rightEdge);
     }
-    outcome_.slotRightEdgeX = rightEdge;
+  }
+  reconcile();
+  // The spacer now stands left of the last visible item that fits: where it belongs, even when
+  // those items leave it no room on the bar.
+  if (auto spacer = liveSpacer(platform_); spacer && spacer->maxX() >= geometry_.leftLimit) {
+    outcome_.slotRightEdgeX = spacer->maxX();
+  } else if (auto edge = leftEdgeOfLastFittingTarget()) {
+    outcome_.slotRightEdgeX = edge;
   }
   platform_.input->warpCursor(*pointer);
   return outcome_;
@@ -197,7 +350,8 @@ ArrangementOutcome Arranger::run() {
 
 }  // namespace
 
-void performHardwareCommandDrag(const Platform& platform, Point from, Point to) {
+void performHardwareCommandDrag(const Platform& platform, Point from, Point to,
+                                const std::optional<DragWindows>& windows) {
   SyntheticInput& input = *platform.input;
   const EventSource source = EventSource::hidSystemState;
   postWithCommand(platform, input.createKeyboardEvent(source, kVirtualKeyCommand, true));
@@ -210,7 +364,15 @@ void performHardwareCommandDrag(const Platform& platform, Point from, Point to) 
     releaseCommand(platform);
     return;
   }
-  postWithCommand(platform, mouseDown);
+  auto postNaming = [&](InputEvent event, const std::optional<WindowAddress>& window) {
+    event.flags = kEventFlagMaskCommand;
+    if (window) {
+      input.postToWindow(event, window->windowID, window->ownerPid);
+    } else {
+      input.post(event);
+    }
+  };
+  postNaming(*mouseDown, windows ? std::optional(windows->pickUp) : std::nullopt);
   pause(platform, 90);
   constexpr int kSteps = 8;
   for (int step = 1; step <= kSteps; ++step) {
@@ -222,7 +384,7 @@ void performHardwareCommandDrag(const Platform& platform, Point from, Point to) 
     pause(platform, 13);
   }
   pause(platform, 60);
-  postWithCommand(platform, mouseUp);
+  postNaming(*mouseUp, windows ? std::optional(windows->dropBeside) : std::nullopt);
   pause(platform, 15);
   releaseCommand(platform);
 }

@@ -16,6 +16,7 @@ struct MovableTargetSpec {
   std::string id;
   std::string label;
   std::uint32_t windowID = 0;
+  std::int32_t ownerPid = 0;  // where an event meant for its window is posted
   std::optional<AccessibilityElement> axElement;
   double fallbackW = 0;
   double fallbackH = 0;
@@ -28,9 +29,10 @@ struct SpacerFrame {
 
 // Everything the background pass needs, copied so that it never reads the store.
 struct ArrangementRequest {
-  std::vector<MovableTargetSpec> visibleTargets;  // rightmost first
+  // Rightmost first; items off the bar last, in the order the arrangement gives them.
+  std::vector<MovableTargetSpec> visibleTargets;
   std::vector<MovableTargetSpec> hiddenTargets;
-  std::vector<std::uint32_t> anchorWindowIDs;
+  std::vector<MovableTargetSpec> anchors;
   bool onlySyncSpacerBoundary = false;
 };
 
@@ -50,9 +52,23 @@ struct ArrangementOutcome {
 
 inline constexpr double kMenuBarEventY = 14.0;
 
+// A status item's window and the process an event meant for it is posted to.
+struct WindowAddress {
+  std::uint32_t windowID = 0;
+  std::int32_t ownerPid = 0;
+};
+
+// The windows a drag's press and release name, so that the window server delivers them to those
+// items wherever they stand, off the screen included; the release drops beside `dropBeside`.
+struct DragWindows {
+  WindowAddress pickUp;
+  WindowAddress dropBeside;
+};
+
 // Holds Command and drags with the mouse from `from` to `to`, as a user would; blocks its
-// thread for about 0.3 s.
-void performHardwareCommandDrag(const Platform& platform, Point from, Point to);
+// thread for about 0.3 s. Without `windows` the press and release act on what stands under them.
+void performHardwareCommandDrag(const Platform& platform, Point from, Point to,
+                                const std::optional<DragWindows>& windows = std::nullopt);
 
 // The spacer's window in the live window list, or absent.
 std::optional<SpacerFrame> queryLiveSpacerFrame(const Platform& platform);

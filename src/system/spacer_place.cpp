@@ -35,7 +35,7 @@ std::optional<Rect> ownStatusItemFrame(const Platform& platform) {
 
 bool spacerEdgeWithinReach(double rightEdgeX, const MenuBarGeometry& geometry,
                            const Rect& ownIcon) {
-  return rightEdgeX - kSpacerRestLength >= geometry.leftLimit && rightEdgeX <= ownIcon.minX() + 1.0;
+  return rightEdgeX >= geometry.leftLimit && rightEdgeX <= ownIcon.minX() + 1.0;
 }
 
 double positionLeftOfOwnIcon(const MenuBarGeometry& geometry, const Rect& ownIcon) {

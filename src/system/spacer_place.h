@@ -17,8 +17,9 @@ inline constexpr std::string_view kSpacerPositionKey =
 // The program's own status item as the window list shows it now.
 std::optional<Rect> ownStatusItemFrame(const Platform& platform);
 
-// Whether a spacer at rest whose right edge stands at `rightEdgeX` can sort the items: on the bar,
-// right of its left limit, and left of the program's own icon, which must stay rightmost.
+// Whether a spacer at rest whose right edge stands at `rightEdgeX` can sort the items: its right
+// edge on the bar, right of its left limit, and left of the program's own icon, which must stay
+// rightmost.
 bool spacerEdgeWithinReach(double rightEdgeX, const MenuBarGeometry& geometry, const Rect& ownIcon);
 
 // The preferred position (distance from the screen's right edge) that puts the spacer's right

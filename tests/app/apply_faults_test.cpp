@@ -33,9 +33,11 @@ json wideDefaultWorld() {
   return scenario;
 }
 
+// Every app's items when `bundleId` is empty.
 void makeItemsOfAppIgnoreDrags(json& scenario, const std::string& bundleId) {
   for (json& app : scenario["installedApps"]) {
-    if (app.value("bundleId", json()) != bundleId) continue;
+    if (!app.contains("statusItems")) continue;
+    if (!bundleId.empty() && app.value("bundleId", json()) != bundleId) continue;
     for (json& item : app["statusItems"]) item["ignoresDrags"] = true;
   }
 }
@@ -76,11 +78,17 @@ class ApplyFaultsTest : public ::testing::Test {
 
 TEST_F(ApplyFaultsTest, EachFaultEndsWithATrueMessageAndTheRightExitStatus) {
   const std::vector<FaultCase> cases = {
-      {"an item that ignores drags",
+      {"an item that ignores drags, which the others pass",
        [](json& s) { makeItemsOfAppIgnoreDrags(s, "org.videolan.vlc"); },
        {"pin", "vlc"},
+       0,
+       "Applied & saved to preset",
+       true},
+      {"items that all ignore drags",
+       [](json& s) { makeItemsOfAppIgnoreDrags(s, ""); },
+       {"pin", "vlc"},
        1,
-       "VLC (ignores drags)",
+       "(ignores drags)",
        true},
       {"an app that does not answer Accessibility",
        [](json&) {},
@@ -132,8 +140,12 @@ TEST_F(ApplyFaultsTest, EachFaultEndsWithATrueMessageAndTheRightExitStatus) {
 
     EXPECT_EQ(applied.exitStatus, c.exitStatus) << applied.out << applied.err;
     EXPECT_THAT(applied.out, HasSubstr(c.messagePart));
-    if (c.exitStatus != 0) EXPECT_THAT(applied.out, Not(HasSubstr("Applied & saved")));
-    if (!c.spacerPlaceMeasured) EXPECT_EQ(storedSpacerPlace(), placeBefore);
+    if (c.exitStatus != 0) {
+      EXPECT_THAT(applied.out, Not(HasSubstr("Applied & saved")));
+    }
+    if (!c.spacerPlaceMeasured) {
+      EXPECT_EQ(storedSpacerPlace(), placeBefore);
+    }
   }
 }
 

@@ -123,12 +123,10 @@ TEST_F(CommandLineTest, EveryCommandInHelpRunsOnAFreshMac) {
     const RunResult result =
         fresh.run(sample != samples.end() ? sample->second : std::vector<std::string>{command});
     EXPECT_THAT(result.out, Not(IsEmpty()));
-    // The default preset asks for applications behind the notch, where no drag reaches them:
-    // the apply says which, and fails.
+    // The default laptop's bar holds more than the room right of its notch: the apply says
+    // which items do not fit.
     if (command == "apply") {
-      EXPECT_EQ(result.exitStatus, 1);
-      EXPECT_THAT(result.err, HasSubstr("Hushmark (behind the notch)"));
-      continue;
+      EXPECT_THAT(result.out, HasSubstr("do not fit right of the notch"));
     }
     EXPECT_EQ(result.exitStatus, 0) << result.err;
   }

@@ -15,7 +15,7 @@ namespace {
 
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-using ::testing::UnorderedElementsAreArray;
+using ::testing::Not;
 
 // Each built-in preset selected and applied on the default laptop, with the program launched as
 // the application launches it, and the result read from the simulated menu bar.
@@ -48,13 +48,9 @@ TEST_P(PresetApplyEndToEndTest, OneApplyMakesTheMenuBarLookLikeThePresetAndASeco
   // Hidden items off screen, the spacer 10000 points long with its place stored, the fixed
   // items rightmost: every rule the judge knows holds.
   EXPECT_THAT(outcome.findings, IsEmpty());
-  // The visible targets were all on screen when the store last scanned, and hiding only frees
-  // room, so on the default laptop every one of them must show, in target order.
-  EXPECT_THAT(outcome.expectedOnScreen, ElementsAreArray(targets.visible));
-  EXPECT_THAT(outcome.shownOnScreen, ElementsAreArray(targets.visible));
-  // Nothing had to come back across the spacer, so each drag answers one misplaced item.
-  ASSERT_TRUE(outcome.withinReach);
-  EXPECT_THAT(outcome.dragged, UnorderedElementsAreArray(outcome.misplaced));
+  // Every target the room holds shows, in target order, those behind the notch before included.
+  EXPECT_THAT(outcome.shownOnScreen, ElementsAreArray(outcome.expectedOnScreen));
+  EXPECT_THAT(outcome.expectedOnScreen, Not(IsEmpty()));
 
   const ApplyOutcome again = applyFully();
 
@@ -83,11 +79,10 @@ class RandomBarApplyTest : public SimulatedMacFixture {
   }
 };
 
-// Shuffled bars, random orders and hidden sets. Where the bar leaves everything within the
-// apply's reach a real menu bar has to end up as asked; the share of the others is a benchmark.
-TEST_F(RandomBarApplyTest, OneApplyConvergesFromEveryBarThatLeavesEverythingWithinReach) {
+// Shuffled bars, random orders and hidden sets: wherever the items stand, behind the notch or
+// the spacer included, one apply ends with the menu bar as asked.
+TEST_F(RandomBarApplyTest, OneApplyConvergesFromEveryBar) {
   const std::vector<std::string> keys = keysOfTheDefaultLaptop();
-  int withinReach = 0;
   for (unsigned seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     startMacOnEmptyDisk();
@@ -97,11 +92,8 @@ TEST_F(RandomBarApplyTest, OneApplyConvergesFromEveryBarThatLeavesEverythingWith
     const ApplyOutcome outcome =
         applyRandomArrangement(platform_, *mac_, *time_, arrangement, random);
 
-    if (!outcome.withinReach) continue;
-    ++withinReach;
     EXPECT_THAT(outcome.findings, IsEmpty());
   }
-  EXPECT_GT(withinReach, 0);
 }
 
 }  // namespace

@@ -54,13 +54,14 @@ TEST_F(PresetSelectionTest, DefaultOrderPutsAnchorsThenPrioritizedThenTheRest) {
   EXPECT_THAT(store->config().orderedKeys,
               ElementsAre("com.apple.controlcenter::Clock", "com.emberline.wrenfold::main",
                           "com.quillfen.hushmark::main", "com.apple.controlcenter::Sound",
-                          "com.ilsen.displays::main", "org.videolan.vlc::item-0",
-                          "com.soundbox::item-0"));
-  // Only Hushmark must travel right; Vistrel keeps its slot, the others give way, and the item
-  // behind the notch never counts.
-  EXPECT_THAT(store->modifiedItemIds(), UnorderedElementsAre("com.quillfen.hushmark::main"));
+                          "com.soundbox::item-0", "com.ilsen.displays::main",
+                          "org.videolan.vlc::item-0"));
+  // Hushmark and the item behind the notch that "sound" names must travel right: an apply
+  // reaches it there. Vistrel keeps its slot and the others give way.
+  EXPECT_THAT(store->modifiedItemIds(),
+              UnorderedElementsAre("com.quillfen.hushmark::main", "com.soundbox::item-0"));
   EXPECT_EQ(store->statusMessage(),
-            "Loaded preset 'Trial' (1 moved · 0 pt freed) · Click 'Apply to Menu Bar' to sync");
+            "Loaded preset 'Trial' (2 moved · 0 pt freed) · Click 'Apply to Menu Bar' to sync");
   EXPECT_EQ(store->config().activePresetId, "trial");
 }
 

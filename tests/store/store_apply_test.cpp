@@ -9,6 +9,7 @@
 #include "capture/wrenfold_menu_bar_image.h"
 #include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/sim_preferences.h"
+#include "store/display_ordering.h"
 #include "store/wrenfold_store.h"
 #include "support/simulated_mac_fixture.h"
 #include "system/menu_bar_arranger.h"
@@ -16,7 +17,13 @@
 namespace wrenfold {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAreArray;
+using ::testing::Gt;
+using ::testing::IsEmpty;
+using ::testing::Lt;
+using ::testing::Not;
+using ::testing::SizeIs;
 using ::testing::MatchesRegex;
 
 constexpr char kHiddenKey[] = "com.apple.controlcenter::Bluetooth";
@@ -24,10 +31,6 @@ constexpr char kConfigDirectory[] = "/Users/ivarrow/.config/wrenfold";
 constexpr char kSpacerTitle[] = "WrenfoldHiddenSpacerItem";
 // On the default laptop the two items right behind the notch would fit once Bluetooth is hidden,
 // but no drag reaches them there; every full apply says so.
-const std::string kBehindNotchReport =
-    " · 2 item\\(s\\) could not be moved: Vistrel \\(Displays\\) \\(behind the notch\\), "
-    "Hushmark \\(behind the notch\\)";
-
 class StoreApplyTest : public testing::SimulatedMacFixture {
  protected:
   void SetUp() override {
@@ -117,11 +120,11 @@ TEST_F(StoreApplyTest, StartupSyncPushesTheHiddenItemOffScreenWithoutReordering)
 
 TEST_F(StoreApplyTest, FullApplyPutsTheVisibleItemsInTargetOrderAndReturnsThePointer) {
   auto store = startStoreHiding();
+  // The preset's apps behind the notch included: the apply reaches them there.
   std::vector<std::uint32_t> target;
-  for (const MenuBarItemRecord& item : store->onBarRightToLeftItems()) {
-    if (!store->isFixedRightSystemItem(item) && !item->isBehindNotchOrOffscreen) {
-      target.push_back(item->windowID);
-    }
+  for (const MenuBarItemRecord& item :
+       arrangementOrder(store->items(), store->config().orderedKeys, store->hiddenItemIds())) {
+    target.push_back(item->windowID);
   }
   // Someone swaps Wi-Fi and Sound by hand behind the store's back.
   world([](sim::World& w) {
@@ -143,10 +146,13 @@ TEST_F(StoreApplyTest, FullApplyPutsTheVisibleItemsInTargetOrderAndReturnsThePoi
   ASSERT_TRUE(time_->runUntilIdle());
 
   EXPECT_FALSE(worldItem(windowOf(*store, kHiddenKey)).onScreen);
-  EXPECT_THAT(visibleMovableRightToLeft(), ElementsAreArray(target));
+  // The target order from the right for as far as the room right of the notch goes.
+  const std::vector<std::uint32_t> shown = visibleMovableRightToLeft();
+  ASSERT_THAT(shown, SizeIs(AllOf(Gt(0u), Lt(target.size()))));
+  EXPECT_THAT(shown, ElementsAreArray(target.begin(), target.begin() + shown.size()));
   const sim::SimStatusItem spacer = worldSpacer();
   EXPECT_EQ(spacer.spec.length, 10000.0);
-  for (std::uint32_t window : target) EXPECT_GT(worldItem(window).x, spacer.x);
+  for (std::uint32_t window : shown) EXPECT_GT(worldItem(window).x, spacer.x);
   auto position = world([](const sim::World& w) {
     return w.preferences.at(sim::kOwnPreferencesDomain)
         .at("NSStatusItem Preferred Position WrenfoldHiddenSpacerItem");
@@ -155,8 +161,9 @@ TEST_F(StoreApplyTest, FullApplyPutsTheVisibleItemsInTargetOrderAndReturnsThePoi
   EXPECT_GE(std::get<double>(position), 200.0);
   EXPECT_EQ(world([](const sim::World& w) { return w.cursor; }), pointer);
   EXPECT_THAT(store->statusMessage(),
-              MatchesRegex("Applied preset '.+' in part: [1-9][0-9]* icon\\(s\\) synced, 1 "
-                           "hidden off-screen" + kBehindNotchReport));
+              MatchesRegex("Applied & saved to preset '.+': [1-9][0-9]* icon\\(s\\) synced, 1 "
+                           "hidden off-screen! · " + std::to_string(target.size() - shown.size()) +
+                           " item\\(s\\) do not fit right of the notch: .+"));
   EXPECT_FALSE(store->isReordering());
 }
 
@@ -172,7 +179,22 @@ TEST_F(StoreApplyTest, ASecondApplyWhileOneRunsChangesNothing) {
   EXPECT_EQ(notifications, 0);
   EXPECT_EQ(store->statusMessage(), message);
   ASSERT_TRUE(time_->runUntilIdle());
-  EXPECT_THAT(store->statusMessage(), ::testing::StartsWith("Applied preset"));
+  EXPECT_THAT(store->statusMessage(), ::testing::StartsWith("Applied & saved to preset"));
+}
+
+TEST_F(StoreApplyTest, AnItemPinnedFromBehindTheNotchTakesTheRightmostSlot) {
+  auto store = startStoreHiding();
+  ASSERT_THAT(store->behindNotchItems(), Not(IsEmpty()));
+  const MenuBarItemRecord behind = store->behindNotchItems().back();
+
+  store->moveItemToRightmostSlot(behind);
+  store->applyTargetPresentationToSystemMenuBar(false);
+  ASSERT_TRUE(time_->runUntilIdle());
+
+  EXPECT_EQ(visibleMovableRightToLeft().front(), behind->windowID);
+  EXPECT_TRUE(std::ranges::none_of(store->behindNotchItems(), [&](const MenuBarItemRecord& item) {
+    return item->id == behind->id;
+  }));
 }
 
 TEST_F(StoreApplyTest, WithoutTrustNothingMovesAndTheArrangementIsSaved) {

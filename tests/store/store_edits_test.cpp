@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "laptop_store_fixture.h"
@@ -77,6 +78,7 @@ TEST_F(StoreEditsTest, EditsOfAFixedItemChangeNothing) {
   ASSERT_FALSE(store->isFixedRightSystemItem(movable));
   const WrenfoldConfig before = store->config();
   const std::string fileBefore = configFileText(*store);
+  const std::unordered_set<std::string> modifiedBefore = store->modifiedItemIds();
 
   for (const char* fixedId : {"com.apple.controlcenter::Clock", "com.emberline.wrenfold::main"}) {
     SCOPED_TRACE(fixedId);
@@ -92,7 +94,7 @@ TEST_F(StoreEditsTest, EditsOfAFixedItemChangeNothing) {
   EXPECT_EQ(store->config(), before);
   EXPECT_EQ(configFileText(*store), fileBefore);
   EXPECT_EQ(store->statusMessage(), kInitialStatusMessage);
-  EXPECT_THAT(store->modifiedItemIds(), IsEmpty());
+  EXPECT_EQ(store->modifiedItemIds(), modifiedBefore);
   EXPECT_FALSE(store->draggingItemId().has_value());
 }
 
@@ -120,22 +122,26 @@ TEST_F(StoreEditsTest, NudgingSwapsWithTheNeighbourAndCountsSlotsPastTheFixedIte
   const MenuBarItemRecord second = item(*store, movable[1]);
   const MenuBarItemRecord third = item(*store, movable[2]);
   const std::string fileBefore = configFileText(*store);
+  // The preset's apps behind the notch wait for an apply from the start.
+  std::unordered_set<std::string> modified = store->modifiedItemIds();
+  auto movedMessage = [&](const MenuBarItemRecord& moved, int slot) {
+    return "Moved " + displayLabel(moved) + " -> Slot #" + std::to_string(slot) + " from right (" +
+           std::to_string(modified.size()) + " modified \u00B7 Click Apply to sync macOS bar)";
+  };
 
   // While the pointer still moves nothing is saved.
   store->moveItemHorizontally(second, true, false);
   EXPECT_EQ(movableRightToLeft(*store).front(), second->id);
   EXPECT_EQ(configFileText(*store), fileBefore);
-  EXPECT_EQ(store->statusMessage(), "Moved " + displayLabel(second) +
-                                        " -> Slot #1 from right (1 modified \u00B7 Click Apply "
-                                        "to sync macOS bar)");
+  modified.insert(second->id);
+  EXPECT_EQ(store->statusMessage(), movedMessage(second, 1));
 
   store->moveItemHorizontally(third, true, true);
   EXPECT_EQ(movableRightToLeft(*store).at(1), third->id);
-  EXPECT_EQ(store->statusMessage(), "Moved " + displayLabel(third) +
-                                        " -> Slot #2 from right (2 modified \u00B7 Click Apply "
-                                        "to sync macOS bar)");
+  modified.insert(third->id);
+  EXPECT_EQ(store->statusMessage(), movedMessage(third, 2));
   EXPECT_EQ(savedConfig(*store).presetCustomOrders["studio-my-apps"], store->config().orderedKeys);
-  EXPECT_THAT(store->modifiedItemIds(), ::testing::UnorderedElementsAre(second->id, third->id));
+  EXPECT_EQ(store->modifiedItemIds(), modified);
 }
 
 TEST_F(StoreEditsTest, RestoringRemovesEveryEntryThatNamesTheItem) {

@@ -127,7 +127,9 @@ TEST_F(StoreFaultsTest, AccessibilityTimingOutForEveryAppFallsBackToTheWindowMap
     SCOPED_TRACE(record->id);
     EXPECT_FALSE(record->axElement.has_value());
     const auto known = keysByWindow.find(record->windowID);
-    if (known != keysByWindow.end()) EXPECT_EQ(record->id, known->second);
+    if (known != keysByWindow.end()) {
+      EXPECT_EQ(record->id, known->second);
+    }
   }
   store_->toggleHideItem(item(*store_, "com.apple.controlcenter::Bluetooth"));
   EXPECT_THAT(store_->hiddenItemIds(), Contains("com.apple.controlcenter::Bluetooth"));

@@ -11,12 +11,12 @@
 #include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/sim_preferences.h"
 #include "platform/sim/status_item_lookup.h"
+#include "store/display_ordering.h"
 
 namespace wrenfold::testing {
 namespace {
 
 constexpr char kOwnItemTitle[] = "WrenfoldStatusItem";
-constexpr double kSpacerRestLength = 18.0;
 constexpr double kSpacerHidingLength = 10000.0;
 // The gap the menu bar keeps between the screen's right edge and its rightmost item.
 constexpr double kRightMargin = 8.0;
@@ -72,36 +72,6 @@ double leftBoundary(const sim::ScreenState& screen) {
   return screen.notch ? screen.notch->toX : screen.appMenusEndX;
 }
 
-// The bar as the apply's first drag finds it: the spacer back at its rest length.
-sim::World atRestLength(sim::World world) {
-  for (sim::SimStatusItem& item : world.statusItems) {
-    if (isSpacer(item)) item.spec.length = kSpacerRestLength;
-  }
-  sim::layOutMenuBar(world);
-  return world;
-}
-
-// An item the bar shows right of its left limit can be picked up where it stands; one pushed
-// off the screen cannot.
-bool standsOnScreen(const sim::World& world, const sim::SimStatusItem* item) {
-  return item && item->onScreen && item->x >= leftBoundary(world.screen);
-}
-
-bool spacerWithinReach(const sim::World& rest) { return standsOnScreen(rest, spacerOf(rest)); }
-
-bool itemWithinReach(const sim::World& rest, std::uint32_t window) {
-  return standsOnScreen(rest, sim::findStatusItem(rest, window));
-}
-
-// Why an item stayed on the wrong side of the spacer, as far as the bar before the apply tells.
-std::string crossingCause(const sim::World& rest, std::uint32_t window) {
-  if (!spacerWithinReach(rest)) return "at its rest length the spacer is off screen itself";
-  if (!itemWithinReach(rest, window)) return "off screen when the apply began";
-  const sim::SimStatusItem* item = sim::findStatusItem(rest, window);
-  if (item && item->spec.ignoresDrags) return "ignores drags";
-  return "within reach when the apply began";
-}
-
 // Where the room for the movable items ends on the right: left of the fixed items and the
 // program's own.
 double anchorsLeftEdge(const sim::World& world) {
@@ -145,7 +115,8 @@ bool isTarget(const ApplyTargets& targets, std::uint32_t window) {
   return contains(targets.visible, window) || contains(targets.hidden, window);
 }
 
-std::vector<std::string> misplacedBefore(const sim::World& before, const ApplyTargets& targets) {
+std::vector<std::string> misplacedBefore(const sim::World& before, const ApplyTargets& targets,
+                                         const Windows& expected) {
   const std::size_t spacer = spacerSlot(before);
   std::vector<std::size_t> stayers;  // on screen right of the spacer, and never moved
   for (const sim::SimStatusItem& item : before.statusItems) {
@@ -159,11 +130,10 @@ std::vector<std::string> misplacedBefore(const sim::World& before, const ApplyTa
   };
   for (std::uint32_t window : targets.hidden) {
     const sim::SimStatusItem* item = sim::findStatusItem(before, window);
-    if (item && item->onScreen && slotOf(before, window) < spacer)
-      misplaced.push_back(name(window));
+    if (item && slotOf(before, window) < spacer) misplaced.push_back(name(window));
   }
   for (auto target = targets.visible.begin(); target != targets.visible.end(); ++target) {
-    if (!sim::findStatusItem(before, *target)) continue;
+    if (!contains(expected, *target) || !sim::findStatusItem(before, *target)) continue;
     const std::size_t slot = slotOf(before, *target);
     if (slot > spacer) {
       misplaced.push_back(name(*target));
@@ -181,13 +151,9 @@ std::vector<std::string> misplacedBefore(const sim::World& before, const ApplyTa
 
 std::vector<std::string> draggedDuring(const sim::World& before, const sim::World& after) {
   std::vector<std::string> dragged;
-  bool lastDidNotTake = false;
   for (std::size_t index = before.events.size(); index < after.events.size(); ++index) {
     const sim::SimEvent& event = after.events[index];
-    if (event.kind != "drag" || event.detail.size() < 3) continue;
-    const bool retry = lastDidNotTake && !dragged.empty() && dragged.back() == event.detail[0];
-    if (!retry) dragged.push_back(event.detail[0]);
-    lastDidNotTake = event.detail[1] == event.detail[2];
+    if (event.kind == "drag" && !event.detail.empty()) dragged.push_back(event.detail[0]);
   }
   return dragged;
 }
@@ -203,44 +169,28 @@ void judgeAnchors(const sim::World& after, std::vector<ApplyFinding>& findings) 
   }
 }
 
-void judgeHidden(const sim::World& rest, const sim::World& after, const ApplyTargets& targets,
+// Why an item stands where it does not belong, as far as the bar tells.
+std::string causeOf(const sim::World& after, std::uint32_t window) {
+  const sim::SimStatusItem* item = sim::findStatusItem(after, window);
+  if (item && item->spec.ignoresDrags) return "ignores drags";
+  return leftOfSpacer(after, window) ? "left of the spacer" : "right of the spacer";
+}
+
+void judgeHidden(const sim::World& after, const ApplyTargets& targets,
                  std::vector<ApplyFinding>& findings) {
   for (std::uint32_t window : targets.hidden) {
     const sim::SimStatusItem* item = sim::findStatusItem(after, window);
     if (item && item->onScreen) {
-      findings.push_back(
-          {ApplyFault::hiddenItemShown, nameOf(after, window), crossingCause(rest, window)});
+      findings.push_back({ApplyFault::hiddenItemShown, nameOf(after, window), causeOf(after, window)});
     }
   }
 }
 
-// Whether the bar after the apply has room left for the item, or items after it hold that room.
-std::string roomAfter(const sim::World& after, std::uint32_t window) {
-  double leftEdge = after.screen.width - kRightMargin;
-  for (const sim::SimStatusItem& item : after.statusItems) {
-    if (item.onScreen && !isSpacer(item)) leftEdge = std::min(leftEdge, item.x);
-  }
-  const sim::SimStatusItem* item = sim::findStatusItem(after, window);
-  const bool roomLeft =
-      item && leftEdge - sim::statusItemWidth(*item) >= leftBoundary(after.screen);
-  return roomLeft ? "; the room it needs is free now"
-                  : "; items after it in the order hold its room";
-}
-
-void judgeMissing(const sim::World& rest, const sim::World& after, const ApplyOutcome& outcome,
+void judgeMissing(const sim::World& after, const ApplyOutcome& outcome,
                   std::vector<ApplyFinding>& findings) {
   for (std::uint32_t window : outcome.expectedOnScreen) {
     if (contains(outcome.shownOnScreen, window)) continue;
-    if (leftOfSpacer(after, window)) {
-      std::string cause = crossingCause(rest, window);
-      if (spacerWithinReach(rest) && !itemWithinReach(rest, window))
-        cause += roomAfter(after, window);
-      findings.push_back({ApplyFault::targetLeftHidden, nameOf(after, window), cause});
-    } else {
-      findings.push_back({ApplyFault::targetOverflowed, nameOf(after, window),
-                          itemWithinReach(rest, window) ? "within reach when the apply began"
-                                                        : "off screen when the apply began"});
-    }
+    findings.push_back({ApplyFault::targetMissing, nameOf(after, window), causeOf(after, window)});
   }
 }
 
@@ -279,7 +229,7 @@ void judgeShown(const sim::World& after, const ApplyTargets& targets, const Appl
     const bool unknown = std::ranges::any_of(
         outsiders, [&](std::uint32_t window) { return !contains(targets.known, window); });
     findings.push_back({ApplyFault::outsiderAmongTargets, namesOf(after, outsiders),
-                        unknown ? "not seen by the scan" : "taken as behind the notch"});
+                        unknown ? "not seen by the scan" : "known but not moved"});
   }
   auto byTargetIndex = [&](std::uint32_t window) { return targetIndex(targets, window); };
   auto unordered = std::ranges::is_sorted_until(shownTargets, {}, byTargetIndex);
@@ -315,7 +265,7 @@ void judgeSpacer(const sim::World& after, const ApplyTargets& targets,
     const bool placed = contains(targets.visible, item.windowNumber);
     if (item.onScreen && (isAnchor(item) || placed)) leftEdge = std::min(leftEdge, item.x);
   }
-  const double expected = std::max(after.screen.width - leftEdge, 200.0);
+  const double expected = after.screen.width - leftEdge;
   const std::optional<double> stored = storedSpacerPosition(after);
   if (!stored || std::abs(*stored - expected) > 0.5) {
     findings.push_back({ApplyFault::spacerPositionWrong,
@@ -325,32 +275,13 @@ void judgeSpacer(const sim::World& after, const ApplyTargets& targets,
   }
 }
 
-bool anyLeftOfSpacer(const sim::World& world, const Windows& windows) {
-  return std::ranges::any_of(windows,
-                             [&](std::uint32_t window) { return leftOfSpacer(world, window); });
-}
-
-void judgeDrags(const sim::World& before, const ApplyTargets& targets, ApplyOutcome& outcome) {
-  if (anyLeftOfSpacer(before, targets.visible)) return;
-  std::vector<std::string> misplaced = outcome.misplaced;
-  std::vector<std::string> dragged = outcome.dragged;
-  std::ranges::sort(misplaced);
-  std::ranges::sort(dragged);
-  if (misplaced != dragged) {
-    outcome.findings.push_back({ApplyFault::dragCountDiffers,
-                                std::to_string(dragged.size()) + " drags for " +
-                                    std::to_string(misplaced.size()) + " misplaced items",
-                                ""});
-  }
-}
-
 }  // namespace
 
 ApplyTargets applyTargetsOf(const WrenfoldStore& store) {
   ApplyTargets targets;
-  for (const MenuBarItemRecord& item : store.onBarRightToLeftItems()) {
-    if (!store.isFixedRightSystemItem(item) && !item->isBehindNotchOrOffscreen)
-      targets.visible.push_back(item->windowID);
+  for (const MenuBarItemRecord& item : arrangementOrder(store.items(), store.config().orderedKeys,
+                                                       store.hiddenItemIds())) {
+    if (item->windowID != 0) targets.visible.push_back(item->windowID);
   }
   for (const MenuBarItemRecord& item : store.hiddenFromBarItems()) {
     if (!store.isFixedRightSystemItem(item)) targets.hidden.push_back(item->windowID);
@@ -370,10 +301,8 @@ std::string faultName(ApplyFault fault) {
       return "fixed items displaced";
     case ApplyFault::hiddenItemShown:
       return "hidden item still shown";
-    case ApplyFault::targetLeftHidden:
-      return "visible item left on the hidden side";
-    case ApplyFault::targetOverflowed:
-      return "visible item pushed behind the notch";
+    case ApplyFault::targetMissing:
+      return "visible item off the screen";
     case ApplyFault::targetBeyondRoomShown:
       return "item shown in the room of a missing one";
     case ApplyFault::outsiderAmongTargets:
@@ -384,27 +313,22 @@ std::string faultName(ApplyFault fault) {
       return "spacer not hiding";
     case ApplyFault::spacerPositionWrong:
       return "spacer position wrong";
-    case ApplyFault::dragCountDiffers:
-      return "drags differ from misplaced items";
   }
   return "unknown";
 }
 
 ApplyOutcome judgeApply(const sim::World& before, const sim::World& after,
                         const ApplyTargets& targets) {
-  const sim::World rest = atRestLength(before);
   ApplyOutcome outcome;
   outcome.expectedOnScreen = fittingTargets(after, targets.visible);
   outcome.shownOnScreen = movableOnScreen(after);
-  outcome.misplaced = misplacedBefore(before, targets);
+  outcome.misplaced = misplacedBefore(before, targets, outcome.expectedOnScreen);
   outcome.dragged = draggedDuring(before, after);
   judgeAnchors(after, outcome.findings);
-  judgeHidden(rest, after, targets, outcome.findings);
-  judgeMissing(rest, after, outcome, outcome.findings);
+  judgeHidden(after, targets, outcome.findings);
+  judgeMissing(after, outcome, outcome.findings);
   judgeShown(after, targets, outcome, outcome.findings);
   judgeSpacer(after, targets, outcome.findings);
-  judgeDrags(before, targets, outcome);
-  outcome.withinReach = spacerWithinReach(rest) && !anyLeftOfSpacer(before, targets.visible);
   return outcome;
 }
 

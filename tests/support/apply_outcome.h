@@ -10,9 +10,9 @@
 
 namespace wrenfold::testing {
 
-// The two lists a full apply works from, as window numbers: the store's on-bar items without
-// the fixed ones and those behind the notch (rightmost first), and its hidden items without the
-// fixed ones; and every window the program knows as an item.
+// The two lists a full apply works from, as window numbers: the items it shows, in the order it
+// shows them (rightmost first, those behind the notch included), and its hidden items without
+// the fixed ones; and every window the program knows as an item.
 struct ApplyTargets {
   std::vector<std::uint32_t> visible;
   std::vector<std::uint32_t> hidden;
@@ -25,14 +25,12 @@ ApplyTargets applyTargetsOf(const WrenfoldStore& store);
 enum class ApplyFault {
   anchorsDisplaced,       // the clock, Control Center and the program's item are not rightmost
   hiddenItemShown,        // a hidden item is still on screen
-  targetLeftHidden,       // a visible item the bar has room for stays left of the spacer
-  targetOverflowed,       // one the bar has room for stands right of the spacer, off screen
-  targetBeyondRoomShown,  // a visible item shown in the room of one that is missing
+  targetMissing,          // a visible item the bar has room for is not on screen
+  targetBeyondRoomShown,  // a visible item past the room shows in the room of a missing one
   outsiderAmongTargets,   // an item the apply does not move stands between visible items
   wrongOrder,             // visible items on screen out of target order
   spacerNotHiding,        // the spacer is not 10000 points long although something is hidden
   spacerPositionWrong,    // its stored place would not put it back left of the visible items
-  dragCountDiffers,       // the log does not hold one drag per misplaced item
 };
 std::string faultName(ApplyFault fault);
 
@@ -49,30 +47,21 @@ void PrintTo(const ApplyFinding& finding, std::ostream* out);
 //
 // Expected on screen are the visible targets that fit between the notch (or the application
 // menus) and the fixed items: the longest run from the rightmost target whose widths add up to
-// no more than that room. They must stand in target order directly left of the fixed items.
-// Later targets may follow, in target order, where the first one past the room is too wide for
-// what is left of it and stays off screen. Items the apply does not move because the program
-// does not see them or took them as behind the notch may stand further left, where the room the
-// hidden items freed lets them show.
+// no more than that room. They must stand in target order directly left of the fixed items;
+// the targets past the room stay off the screen. Items the program does not see may stand
+// further left, where the room the hidden items freed lets them show.
 //
-// Misplaced before the apply, each worth one drag: a hidden target on screen right of the
-// spacer; a visible target left of the spacer; a visible target that a later target, or an
-// item the apply leaves where it is, precedes right of the spacer. The drag count is judged
-// only when no visible target stood left of the spacer: where such an item lands after crossing
-// it, and so whether it needs a second drag, depends on the widths around the drop.
+// Out of place before the apply, each worth at least one drag: a hidden target right of the
+// spacer; an expected target left of the spacer or off the screen; one that a later target, or
+// an item the apply leaves where it is, precedes right of the spacer.
 struct ApplyOutcome {
   std::vector<std::uint32_t> expectedOnScreen;
   // The movable items on screen after the apply, right to left, the program's items excepted.
   std::vector<std::uint32_t> shownOnScreen;
   std::vector<std::string> misplaced;  // names as the event log gives them
-  // Items the apply dragged, from the event log; a drag repeating one that did not take is a
-  // retry and not counted.
+  // Items the apply dragged, from the event log, one entry for each drag.
   std::vector<std::string> dragged;
   std::vector<ApplyFinding> findings;
-  // Whether the bar before the apply left everything within its reach: no visible target stood
-  // left of the spacer, and the spacer at its rest length stood on screen, right of the notch or
-  // of the application menus. The apply must converge from such a bar.
-  bool withinReach = false;
 
   bool converged() const { return findings.empty(); }
 };
@@ -84,8 +73,7 @@ ApplyOutcome judgeApply(const sim::World& before, const sim::World& after,
 // Items the bar shows off screen although nothing hides them and it has room for them: the
 // visible targets in target order, then every other item the program knows and was not asked
 // to hide, in the bar's order, as far as their widths fit between the left limit and the fixed
-// items, named as the findings name them. Unlike the judge this also counts the items the
-// program took as behind the notch.
+// items, named as the findings name them.
 std::vector<std::string> offScreenThoughTheyFit(const sim::World& after,
                                                 const ApplyTargets& targets);
 

@@ -154,8 +154,10 @@ TEST_F(StudioViewTest, TheSectionsCountWhatTheyHold) {
 
 TEST_F(StudioViewTest, TheApplyButtonWaitsForTheApplyWhileTheWindowStaysLive) {
   auto* apply = child<QPushButton>("applyButton");
+  // The preset's apps behind the notch wait for an apply from the start.
+  const std::size_t waiting = store().modifiedItemIds().size();
   store().moveItemHorizontally(item(kBattery), false, true);
-  EXPECT_EQ(shown(apply), "Apply & Save (1 Moved)");
+  EXPECT_EQ(shown(apply), "Apply & Save (" + std::to_string(waiting + 1) + " Moved)");
 
   QTest::mouseClick(apply, Qt::LeftButton);
   ASSERT_TRUE(store().isReordering());
