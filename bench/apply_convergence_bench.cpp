@@ -14,8 +14,9 @@
 #include "support/apply_cases.h"
 
 // How often one full apply brings the default laptop's menu bar to the arrangement asked for,
-// from shuffled bars and random arrangements, on screens from 1024 to 3840 points wide, and why
-// it does not when it does not.
+// from shuffled bars and random arrangements and from every built-in preset to every other, on
+// screens from 1024 to 3840 points wide; why it does not when it does not; how many drags it
+// took against the least number the bars needed, and how long the applies ran in virtual time.
 namespace wrenfold {
 namespace {
 
@@ -38,8 +39,9 @@ std::vector<std::string> keysOfTheDefaultLaptop(const std::string& screen) {
 // under its first fault, with the cause the bar before the apply gives for it.
 struct Tally {
   std::map<std::string, std::pair<int, int>> convergedOf;  // start: converged, cases
-  int withinReach = 0;
-  int withinReachConverged = 0;
+  std::size_t drags = 0;
+  std::size_t leastDrags = 0;
+  double applySeconds = 0;
   std::map<std::pair<ApplyFault, std::string>, int> firstFaults;
   std::map<std::pair<ApplyFault, std::string>, std::vector<std::string>> examples;
   std::map<ApplyFault, int> casesWith;
@@ -47,8 +49,9 @@ struct Tally {
   void add(const std::string& name, const std::string& start, const ApplyOutcome& outcome) {
     auto& [converged, cases] = convergedOf[start];
     ++cases;
-    withinReach += outcome.withinReach;
-    withinReachConverged += outcome.withinReach && outcome.converged();
+    drags += outcome.dragged.size();
+    leastDrags += outcome.misplaced.size();
+    applySeconds += outcome.applySeconds;
     if (outcome.converged()) {
       ++converged;
       return;
@@ -76,14 +79,19 @@ struct Tally {
     return cases ? static_cast<double>(converged) / cases : 0.0;
   }
 
+  double dragRatio() const {
+    return leastDrags ? static_cast<double>(drags) / static_cast<double>(leastDrags) : 1.0;
+  }
+
   void print(const std::string& title) const {
     std::printf("\n%s: converged after one apply in %.1f%% of all cases\n", title.c_str(),
                 100.0 * share());
     for (const auto& [start, counts] : convergedOf) {
       std::printf("  %4d of %4d starting %s\n", counts.first, counts.second, start.c_str());
     }
-    std::printf("  %4d of %4d that left everything within the apply's reach\n",
-                withinReachConverged, withinReach);
+    std::printf("  %zu drags for %zu items out of place (%.2fx); %.1f s of applies in virtual "
+                "time\n",
+                drags, leastDrags, dragRatio(), applySeconds);
     std::printf("First fault of each case that did not converge, and why:\n");
     for (const auto& [key, count] : firstFaults) {
       std::printf("  %4d  %s%s%s\n", count, testing::faultName(key.first).c_str(),
@@ -119,18 +127,35 @@ Tally casesOnScreen(const std::string& screen, int cases, Tally& overall) {
   return tally;
 }
 
-void oneApplyFromShuffledBars(benchmark::State& state) {
-  const int cases = static_cast<int>(state.range(0));
-  std::vector<std::pair<std::string, Tally>> screens;
-  Tally overall;
-  for (auto _ : state) {
-    screens.clear();
-    overall = {};
-    for (const std::string& screen : testing::screenNames()) {
-      screens.emplace_back(screen, casesOnScreen(screen, cases, overall));
+// The default laptop as it starts, each built-in preset applied, then each other one.
+void presetPairsOnScreen(const std::string& screen, Tally& tally, Tally& overall) {
+  const std::vector<std::string> ids = testing::builtInPresetIds();
+  for (const std::string& from : ids) {
+    for (const std::string& to : ids) {
+      if (from == to) continue;
+      DefaultLaptopMac laptop(screen);
+      LaunchedProgram program = launchProgram(laptop.platform(), [](MouseButton) {});
+      laptop.time().runUntilIdle();
+      program.store->selectPreset(testing::builtInPreset(from));
+      testing::applyAndJudge(*program.store, laptop.mac(), laptop.time());
+      program.store->selectPreset(testing::builtInPreset(to));
+      const ApplyOutcome outcome =
+          testing::applyAndJudge(*program.store, laptop.mac(), laptop.time());
+      const std::string name = from + " then " + to;
+      tally.add(name, "from another preset", outcome);
+      overall.add(name + " on " + screen, "from another preset on " + screen, outcome);
+      program = {};
+      laptop.time().runUntilIdle();
     }
   }
+}
+
+void reportFigures(benchmark::State& state, const std::vector<std::pair<std::string, Tally>>& screens,
+                   const Tally& overall) {
   state.counters["converged_share"] = overall.share();
+  state.counters["drags"] = static_cast<double>(overall.drags);
+  state.counters["least_drags"] = static_cast<double>(overall.leastDrags);
+  state.counters["virtual_apply_seconds"] = overall.applySeconds;
   for (const auto& [screen, tally] : screens) {
     state.counters["converged_share_" + screen] = tally.share();
   }
@@ -144,6 +169,34 @@ void oneApplyFromShuffledBars(benchmark::State& state) {
     std::printf("  %-10s %5.1f%%\n", screen.c_str(), 100.0 * tally.share());
   }
   std::printf("  %-10s %5.1f%%\n", "overall", 100.0 * overall.share());
+}
+
+void oneApplyBetweenEveryPairOfPresets(benchmark::State& state) {
+  std::vector<std::pair<std::string, Tally>> screens;
+  Tally overall;
+  for (auto _ : state) {
+    screens.clear();
+    overall = {};
+    for (const std::string& screen : testing::screenNames()) {
+      presetPairsOnScreen(screen, screens.emplace_back(screen, Tally{}).second, overall);
+    }
+  }
+  reportFigures(state, screens, overall);
+}
+BENCHMARK(oneApplyBetweenEveryPairOfPresets)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void oneApplyFromShuffledBars(benchmark::State& state) {
+  const int cases = static_cast<int>(state.range(0));
+  std::vector<std::pair<std::string, Tally>> screens;
+  Tally overall;
+  for (auto _ : state) {
+    screens.clear();
+    overall = {};
+    for (const std::string& screen : testing::screenNames()) {
+      screens.emplace_back(screen, casesOnScreen(screen, cases, overall));
+    }
+  }
+  reportFigures(state, screens, overall);
 }
 BENCHMARK(oneApplyFromShuffledBars)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 

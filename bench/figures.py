@@ -53,6 +53,22 @@ def micro_benchmarks(build, pattern):
     return results
 
 
+def apply_convergence(build):
+    """The convergence benchmarks' counters, summed: the shuffled bars and the preset pairs on
+    every test screen. They run once each; they count drags, not time."""
+    out = subprocess.run(
+        [os.path.join(build, "bench", "wrenfold_bench"),
+         "--benchmark_filter=oneApplyFromShuffledBars|oneApplyBetweenEveryPairOfPresets",
+         "--benchmark_format=json"],
+        env=offscreen_environment(), check=True, capture_output=True, text=True).stdout
+    runs = json.loads(out[out.index("{"):])["benchmarks"]
+    total = {key: sum(run[key] for run in runs)
+             for key in ("drags", "least_drags", "virtual_apply_seconds")}
+    cases = [run["converged_share"] for run in runs]
+    total["converged_share"] = min(cases)
+    return total
+
+
 def time_to_frames(command, env, lines):
     """Milliseconds from starting the command to each of the lines it prints, in order."""
     started = time.perf_counter()
@@ -183,6 +199,13 @@ def main():
     apply = next(run for key, run in micro.items() if key.startswith("applyAfterTheBarWasShuffled"))
     print_figure("processor time per Command-drag of an apply", apply["cpu_ms"] / apply["drags"],
                  DRAG_PAUSES_MS, 0.003, "ms")
+    convergence = apply_convergence(build)
+    print_figure("drags of all apply cases, against the items out of place",
+                 convergence["drags"], convergence["least_drags"], 1.5, "")
+    print_figure("apply cases that converge, lowest share of the two sets",
+                 100 * convergence["converged_share"], 100, None, "%")
+    print_figure("virtual time of all apply cases", convergence["virtual_apply_seconds"],
+                 convergence["virtual_apply_seconds"], None, "s")
 
 
 if __name__ == "__main__":

@@ -94,6 +94,34 @@ TEST_P(ScreensApplyEndToEndTest, OneApplyShowsThePresetAndSaysWhatItCouldNotMove
   EXPECT_THAT(again.findings, IsEmpty());
 }
 
+class PresetAfterPresetTest : public SimulatedMacFixture,
+                              public ::testing::WithParamInterface<std::string> {};
+
+// Each built-in preset applied after the one before it, the first after the last: what one
+// preset hid or pushed behind the notch, the next one shows again.
+TEST_P(PresetAfterPresetTest, EachApplyReachesItsPresetFromThePreviousOne) {
+  startMac(defaultScenarioOnScreen(GetParam()));
+  LaunchedProgram program = launchProgram(platform_, [](MouseButton) {});
+  ASSERT_TRUE(time_->runUntilIdle());
+  std::vector<std::string> ids = builtInPresetIds();
+  ids.push_back(ids.front());
+  for (const std::string& id : ids) {
+    SCOPED_TRACE(id);
+    program.store->selectPreset(builtInPreset(id));
+    const ApplyOutcome outcome = applyAndJudge(*program.store, *mac_, *time_);
+    EXPECT_THAT(outcome.findings, IsEmpty());
+  }
+  program = {};
+  EXPECT_TRUE(time_->runUntilIdle());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, PresetAfterPresetTest, ::testing::ValuesIn(screenNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
+
 std::string caseName(const ::testing::TestParamInfo<ScreenPresetStart>& info) {
   const auto& [screen, presetId, start] = info.param;
   std::string name = screen + "_" + presetId + "_" +

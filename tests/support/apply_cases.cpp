@@ -1,11 +1,14 @@
 #include "support/apply_cases.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/program_launch.h"
 #include "model/preset_catalog.h"
 #include "model/wrenfold_config.h"
+#include "capture/status_window.h"
 #include "platform/sim/menu_bar_layout.h"
+#include "platform/sim/sim_preferences.h"
 
 namespace wrenfold::testing {
 namespace {
@@ -51,6 +54,16 @@ void shuffleMovableItems(sim::World& world, std::mt19937& random) {
   sim::layOutMenuBar(world);
 }
 
+// A place remembered from an earlier run anywhere between the right screen edge and the notch
+// (or the application menus), where the spacer appears when the program starts.
+void rememberSpacerAnywhere(sim::World& world, std::mt19937& random) {
+  const double leftLimit = world.screen.notch ? world.screen.notch->toX : world.screen.appMenusEndX;
+  const double position =
+      std::uniform_real_distribution<double>(0.0, world.screen.width - leftLimit)(random);
+  world.preferences[sim::kOwnPreferencesDomain].insert_or_assign(
+      sim::preferredPositionKey(std::string(kSpacerWindowTitle)), position);
+}
+
 }  // namespace
 
 std::vector<std::string> builtInPresetIds() {
@@ -67,11 +80,15 @@ const MenuBarPreset& builtInPreset(const std::string& id) {
 ApplyOutcome applyAndJudge(WrenfoldStore& store, sim::SimulatedMac& mac, sim::VirtualTime& time) {
   const ApplyTargets targets = applyTargetsOf(store);
   const sim::World before = worldOf(mac);
+  const Seconds started = time.now();
   store.applyTargetPresentationToSystemMenuBar(false);
   time.runUntilIdle();
+  const Seconds finished = time.now();
   store.scanMenuBar(false);
   time.runUntilIdle();
-  return judgeApply(before, worldOf(mac), targets);
+  ApplyOutcome outcome = judgeApply(before, worldOf(mac), targets);
+  outcome.applySeconds = (finished - started).count();
+  return outcome;
 }
 
 std::vector<std::string> movableKeys(const WrenfoldStore& store) {
@@ -95,7 +112,10 @@ RandomArrangement randomArrangement(const std::vector<std::string>& keys, bool h
 ApplyOutcome applyRandomArrangement(const Platform& platform, sim::SimulatedMac& mac,
                                     sim::VirtualTime& time, const RandomArrangement& arrangement,
                                     std::mt19937& random) {
-  mac.withWorld([&](sim::World& world) { shuffleMovableItems(world, random); });
+  mac.withWorld([&](sim::World& world) {
+    shuffleMovableItems(world, random);
+    rememberSpacerAnywhere(world, random);
+  });
   const std::string configDirectory = platform.files->homeDirectory() + "/.config/wrenfold";
   platform.files->createDirectories(configDirectory);
   platform.files->writeFileAtomically(configDirectory + "/config.json",

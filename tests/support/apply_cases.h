@@ -37,7 +37,8 @@ RandomArrangement randomArrangement(const std::vector<std::string>& keys, bool h
                                     std::mt19937& random);
 
 // On a Mac nobody has touched yet: shuffles the status items that are not fixed at the right
-// end, as a user dragging them at random would; saves a configuration holding two presets of
+// end, as a user dragging them at random would; remembers a spacer place anywhere right of the
+// notch; saves a configuration holding two presets of
 // the user's, the start one active and the target one; launches the program as the application
 // does and lets its start-up finish; selects the target preset and applies it fully. The
 // program is gone again when this returns.

@@ -62,6 +62,7 @@ struct ApplyOutcome {
   // Items the apply dragged, from the event log, one entry for each drag.
   std::vector<std::string> dragged;
   std::vector<ApplyFinding> findings;
+  double applySeconds = 0;  // virtual time from the apply's start to its closing rescan
 
   bool converged() const { return findings.empty(); }
 };
