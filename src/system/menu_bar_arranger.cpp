@@ -89,13 +89,16 @@ class Arranger {
   // After the passes by position: what they could not reach, moved by events that name windows,
   // round after round while a round still moves something.
   void reconcile();
-  bool reconcileRound();
-  // `passable` may stand in between: the spacer, which moves after the visible items.
+  bool lineUpVisibleTargets();
+  bool bringVisibleTargetsRightOfSpacer();
+  bool pushHiddenTargetsLeftOfSpacer();
+  std::optional<double> listedX(const MovableTargetSpec& item) const;
+  // Left of the neighbour with no other item this pass arranges in between, but for the window
+  // `passableWindowID` names.
   bool standsLeftOf(const MovableTargetSpec& item, const MovableTargetSpec& neighbour,
-                    const std::optional<MovableTargetSpec>& passable = std::nullopt) const;
+                    std::uint32_t passableWindowID = 0) const;
   bool dragBeside(const MovableTargetSpec& item, const MovableTargetSpec& neighbour, bool leftOfIt);
   std::optional<MovableTargetSpec> leftmostAnchor() const;
-  std::optional<MovableTargetSpec> spacerSpec() const;
   std::optional<double> leftEdgeOfLastFittingTarget() const;
   double dragIntoPlace(const MovableTargetSpec& target, Rect first, double rightEdge, double dropX);
   void countMove(bool took, const MovableTargetSpec& target) {
@@ -111,28 +114,29 @@ class Arranger {
   const MenuBarGeometry geometry_;
   std::optional<double> anchorEdge_;
   std::unordered_map<std::uint32_t, Rect> frames_;  // as the window list gave them last
+  MovableTargetSpec spacer_;                        // the reconciliation moves it like an item
   std::unordered_set<std::string> stuck_;           // dragged without effect: not tried again
   ArrangementOutcome outcome_;
 };
 
-// Left of the neighbour with no other item this pass arranges in between.
+std::optional<double> Arranger::listedX(const MovableTargetSpec& item) const {
+  auto frame = frames_.find(item.windowID);
+  return frame == frames_.end() ? std::nullopt : std::optional<double>(frame->second.x);
+}
+
 bool Arranger::standsLeftOf(const MovableTargetSpec& item, const MovableTargetSpec& neighbour,
-                            const std::optional<MovableTargetSpec>& passable) const {
-  auto own = frames_.find(item.windowID);
-  auto next = frames_.find(neighbour.windowID);
-  if (own == frames_.end() || next == frames_.end() || own->second.x >= next->second.x) {
-    return false;
-  }
+                            std::uint32_t passableWindowID) const {
+  const std::optional<double> own = listedX(item);
+  const std::optional<double> next = listedX(neighbour);
+  if (!own || !next || *own >= *next) return false;
   auto between = [&](const MovableTargetSpec& other) {
-    auto frame = frames_.find(other.windowID);
-    if (passable && other.windowID == passable->windowID) return false;
-    return other.windowID != item.windowID && frame != frames_.end() &&
-           frame->second.x > own->second.x && frame->second.x < next->second.x;
+    if (other.windowID == item.windowID || other.windowID == passableWindowID) return false;
+    const std::optional<double> x = listedX(other);
+    return x && *x > *own && *x < *next;
   };
-  const std::optional<MovableTargetSpec> spacer = spacerSpec();
   return std::ranges::none_of(request_.visibleTargets, between) &&
          std::ranges::none_of(request_.hiddenTargets, between) &&
-         std::ranges::none_of(request_.anchors, between) && !(spacer && between(*spacer));
+         std::ranges::none_of(request_.anchors, between) && !between(spacer_);
 }
 
 bool Arranger::dragBeside(const MovableTargetSpec& item, const MovableTargetSpec& neighbour,
@@ -156,63 +160,54 @@ bool Arranger::dragBeside(const MovableTargetSpec& item, const MovableTargetSpec
 std::optional<MovableTargetSpec> Arranger::leftmostAnchor() const {
   std::optional<MovableTargetSpec> leftmost;
   for (const MovableTargetSpec& anchor : request_.anchors) {
-    auto frame = frames_.find(anchor.windowID);
-    if (frame == frames_.end() || !geometry_.showsAt(frame->second.minX())) continue;
-    if (!leftmost || frame->second.x < frames_.at(leftmost->windowID).x) leftmost = anchor;
+    const std::optional<double> x = listedX(anchor);
+    if (!x || !geometry_.showsAt(*x)) continue;
+    if (!leftmost || *x < *listedX(*leftmost)) leftmost = anchor;
   }
   return leftmost;
 }
 
-std::optional<MovableTargetSpec> Arranger::spacerSpec() const {
-  auto spacer = queryLiveSpacerFrame(platform_);
-  if (!spacer) return std::nullopt;
-  MovableTargetSpec spec;
-  spec.id = std::string(kSpacerWindowTitle);
-  spec.windowID = spacer->windowID;
-  spec.ownerPid = platform_.workspace->currentProcessIdentifier();
-  return spec;
+// Visible items line up leftward from the anchors in target order, as many as the room right of
+// the left limit holds, and the spacer left of the last of them. The rest stay off the bar
+// wherever they stand, so none of them is worth a drag.
+bool Arranger::lineUpVisibleTargets() {
+  std::optional<MovableTargetSpec> neighbour = leftmostAnchor();
+  if (!neighbour) return false;
+  bool moved = false;
+  double room = *listedX(*neighbour);
+  for (const MovableTargetSpec& target : request_.visibleTargets) {
+    auto frame = frames_.find(target.windowID);
+    if (frame == frames_.end()) continue;  // gone
+    room -= frame->second.width;
+    if (room < geometry_.leftLimit) break;
+    // The spacer may stand in between: it follows the visible items.
+    if (!standsLeftOf(target, *neighbour, spacer_.windowID)) {
+      moved |= dragBeside(target, *neighbour, true);
+    }
+    neighbour = target;
+  }
+  if (!standsLeftOf(spacer_, *neighbour)) moved |= dragBeside(spacer_, *neighbour, true);
+  return moved;
 }
 
-// Visible items line up leftward from the anchors in target order, the spacer left of the last
-// of them, the hidden items left of the spacer. A boundary sync leaves the visible order alone
-// and only brings visible items back right of the spacer.
-bool Arranger::reconcileRound() {
-  frames_ = listedFrames(platform_);
-  const std::optional<MovableTargetSpec> spacer = spacerSpec();
-  if (!spacer) return false;
+// A boundary sync leaves the visible order alone and only brings visible items back right of
+// the spacer.
+bool Arranger::bringVisibleTargetsRightOfSpacer() {
   bool moved = false;
-  if (request_.onlySyncSpacerBoundary) {
-    for (const MovableTargetSpec& target : request_.visibleTargets) {
-      auto frame = frames_.find(target.windowID);
-      auto spacerFrame = frames_.find(spacer->windowID);
-      if (frame != frames_.end() && spacerFrame != frames_.end() &&
-          frame->second.x < spacerFrame->second.x) {
-        moved |= dragBeside(target, *spacer, false);
-      }
-    }
-  } else {
-    std::optional<MovableTargetSpec> neighbour = leftmostAnchor();
-    if (!neighbour) return false;
-    // Only the targets the room right of the left limit holds: the rest stay off the bar
-    // wherever they stand, so none of them is worth a drag.
-    double room = frames_.at(neighbour->windowID).minX();
-    for (const MovableTargetSpec& target : request_.visibleTargets) {
-      auto frame = frames_.find(target.windowID);
-      if (frame == frames_.end()) continue;  // gone
-      room -= frame->second.width;
-      if (room < geometry_.leftLimit) break;
-      if (!standsLeftOf(target, *neighbour, *spacer)) moved |= dragBeside(target, *neighbour, true);
-      neighbour = target;
-    }
-    if (!standsLeftOf(*spacer, *neighbour)) moved |= dragBeside(*spacer, *neighbour, true);
+  for (const MovableTargetSpec& target : request_.visibleTargets) {
+    const std::optional<double> x = listedX(target);
+    const std::optional<double> spacerX = listedX(spacer_);
+    if (x && spacerX && *x < *spacerX) moved |= dragBeside(target, spacer_, false);
   }
+  return moved;
+}
+
+bool Arranger::pushHiddenTargetsLeftOfSpacer() {
+  bool moved = false;
   for (const MovableTargetSpec& target : request_.hiddenTargets) {
-    auto frame = frames_.find(target.windowID);
-    auto spacerFrame = frames_.find(spacer->windowID);
-    if (frame != frames_.end() && spacerFrame != frames_.end() &&
-        frame->second.x > spacerFrame->second.x) {
-      moved |= dragBeside(target, *spacer, true);
-    }
+    const std::optional<double> x = listedX(target);
+    const std::optional<double> spacerX = listedX(spacer_);
+    if (x && spacerX && *x > *spacerX) moved |= dragBeside(target, spacer_, true);
   }
   return moved;
 }
@@ -220,17 +215,24 @@ bool Arranger::reconcileRound() {
 std::optional<double> Arranger::leftEdgeOfLastFittingTarget() const {
   std::optional<double> edge;
   for (const MovableTargetSpec& target : request_.visibleTargets) {
-    auto frame = frames_.find(target.windowID);
-    if (frame != frames_.end() && geometry_.showsAt(frame->second.minX())) {
-      edge = std::min(edge.value_or(frame->second.minX()), frame->second.minX());
-    }
+    const std::optional<double> x = listedX(target);
+    if (x && geometry_.showsAt(*x)) edge = std::min(edge.value_or(*x), *x);
   }
   return edge;
 }
 
 void Arranger::reconcile() {
+  const std::optional<SpacerFrame> spacer = queryLiveSpacerFrame(platform_);
+  if (!spacer) return;
+  spacer_ = MovableTargetSpec{.id = std::string(kSpacerWindowTitle),
+                              .windowID = spacer->windowID,
+                              .ownerPid = platform_.workspace->currentProcessIdentifier()};
   constexpr int kMostRounds = 3;
-  for (int round = 0; round < kMostRounds && reconcileRound(); ++round) {
+  for (int round = 0; round < kMostRounds; ++round) {
+    frames_ = listedFrames(platform_);
+    const bool moved = request_.onlySyncSpacerBoundary ? bringVisibleTargetsRightOfSpacer()
+                                                       : lineUpVisibleTargets();
+    if (!(pushHiddenTargetsLeftOfSpacer() || moved)) return;
   }
 }
 
@@ -344,7 +346,8 @@ ArrangementOutcome Arranger::run() {
   } else if (auto edge = leftEdgeOfLastFittingTarget()) {
     outcome_.slotRightEdgeX = edge;
   }
-  platform_.input->warpCursor(*pointer);
+  // Only drags take the pointer; an apply that made none leaves it alone.
+  if (platform_.input->currentPointerLocation() != pointer) platform_.input->warpCursor(*pointer);
   return outcome_;
 }
 

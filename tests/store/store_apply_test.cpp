@@ -182,6 +182,20 @@ TEST_F(StoreApplyTest, ASecondApplyWhileOneRunsChangesNothing) {
   EXPECT_THAT(store->statusMessage(), ::testing::StartsWith("Applied & saved to preset"));
 }
 
+TEST_F(StoreApplyTest, AnApplyWithNothingToMoveLeavesThePointerAlone) {
+  auto store = startStoreHiding();
+  store->applyTargetPresentationToSystemMenuBar(false);
+  ASSERT_TRUE(time_->runUntilIdle());
+  const std::size_t drags = dragCount();
+  const std::size_t warps = eventDetails("cursor-warp").size();
+
+  store->applyTargetPresentationToSystemMenuBar(false);
+  ASSERT_TRUE(time_->runUntilIdle());
+
+  EXPECT_EQ(dragCount(), drags);
+  EXPECT_EQ(eventDetails("cursor-warp").size(), warps);
+}
+
 TEST_F(StoreApplyTest, AnItemPinnedFromBehindTheNotchTakesTheRightmostSlot) {
   auto store = startStoreHiding();
   ASSERT_THAT(store->behindNotchItems(), Not(IsEmpty()));
