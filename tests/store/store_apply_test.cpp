@@ -164,6 +164,8 @@ TEST_F(StoreApplyTest, FullApplyPutsTheVisibleItemsInTargetOrderAndReturnsThePoi
               MatchesRegex("Applied & saved to preset '.+': [1-9][0-9]* icon\\(s\\) synced, 1 "
                            "hidden off-screen! · " + std::to_string(target.size() - shown.size()) +
                            " item\\(s\\) do not fit right of the notch: .+"));
+  // The studio lists the same items behind the notch.
+  EXPECT_EQ(store->behindNotchItems().size(), target.size() - shown.size());
   EXPECT_FALSE(store->isReordering());
 }
 
