@@ -69,14 +69,16 @@ struct Tally {
     }
   }
 
+  int cases() const {
+    int cases = 0;
+    for (const auto& [start, counts] : convergedOf) cases += counts.second;
+    return cases;
+  }
+
   double share() const {
     int converged = 0;
-    int cases = 0;
-    for (const auto& [start, counts] : convergedOf) {
-      converged += counts.first;
-      cases += counts.second;
-    }
-    return cases ? static_cast<double>(converged) / cases : 0.0;
+    for (const auto& [start, counts] : convergedOf) converged += counts.first;
+    return cases() ? static_cast<double>(converged) / cases() : 0.0;
   }
 
   double dragRatio() const {
@@ -156,6 +158,7 @@ void reportFigures(benchmark::State& state, const std::vector<std::pair<std::str
   state.counters["drags"] = static_cast<double>(overall.drags);
   state.counters["least_drags"] = static_cast<double>(overall.leastDrags);
   state.counters["virtual_apply_seconds"] = overall.applySeconds;
+  state.counters["cases"] = overall.cases();
   for (const auto& [screen, tally] : screens) {
     state.counters["converged_share_" + screen] = tally.share();
   }

@@ -56,14 +56,16 @@ def micro_benchmarks(build, pattern):
 def apply_convergence(build):
     """The convergence benchmarks' counters, summed: the shuffled bars and the preset pairs on
     every test screen. They run once each; they count drags, not time."""
-    out = subprocess.run(
-        [os.path.join(build, "bench", "wrenfold_bench"),
-         "--benchmark_filter=oneApplyFromShuffledBars|oneApplyBetweenEveryPairOfPresets",
-         "--benchmark_format=json"],
-        env=offscreen_environment(), check=True, capture_output=True, text=True).stdout
-    runs = json.loads(out[out.index("{"):])["benchmarks"]
+    with tempfile.NamedTemporaryFile(suffix=".json") as results:
+        # The benchmarks print their tallies too, so the results go to a file of their own.
+        subprocess.run(
+            [os.path.join(build, "bench", "wrenfold_bench"),
+             "--benchmark_filter=oneApplyFromShuffledBars|oneApplyBetweenEveryPairOfPresets",
+             "--benchmark_out=" + results.name, "--benchmark_out_format=json"],
+            env=offscreen_environment(), check=True, capture_output=True, text=True)
+        runs = json.load(open(results.name))["benchmarks"]
     total = {key: sum(run[key] for run in runs)
-             for key in ("drags", "least_drags", "virtual_apply_seconds")}
+             for key in ("drags", "least_drags", "virtual_apply_seconds", "cases")}
     cases = [run["converged_share"] for run in runs]
     total["converged_share"] = min(cases)
     return total
@@ -204,8 +206,10 @@ def main():
                  convergence["drags"], convergence["least_drags"], 1.5, "")
     print_figure("apply cases that converge, lowest share of the two sets",
                  100 * convergence["converged_share"], 100, None, "%")
-    print_figure("virtual time of all apply cases", convergence["virtual_apply_seconds"],
-                 convergence["virtual_apply_seconds"], None, "s")
+    cases = convergence["cases"]
+    print_figure("virtual time of one apply, against its least drags' own pauses",
+                 convergence["virtual_apply_seconds"] / cases,
+                 convergence["least_drags"] * DRAG_PAUSES_MS / 1000 / cases, None, "s")
 
 
 if __name__ == "__main__":

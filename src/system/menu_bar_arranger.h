@@ -29,7 +29,7 @@ struct SpacerFrame {
 
 // Everything the background pass needs, copied so that it never reads the store.
 struct ArrangementRequest {
-  // Rightmost first; items off the bar last, in the order the arrangement gives them.
+  // Rightmost first, in the order the arrangement gives them, items behind the notch included.
   std::vector<MovableTargetSpec> visibleTargets;
   std::vector<MovableTargetSpec> hiddenTargets;
   std::vector<MovableTargetSpec> anchors;
@@ -40,8 +40,9 @@ struct ArrangementRequest {
 enum class MissingService { none, windowList, syntheticEvents };
 
 struct ArrangementOutcome {
-  // Where the spacer's right edge belongs: the left edge of the leftmost visible item placed, or
-  // for a boundary sync the spacer's own right edge. Absent unless read off live frames.
+  // Where the spacer's right edge belongs: its own right edge once the items are arranged, where
+  // that is on the bar, else the left edge of the leftmost visible item on the bar. Absent unless
+  // read off live frames.
   std::optional<double> slotRightEdgeX;
   // Moves a re-read of the item's frame showed where they were sent.
   int movedCount = 0;
