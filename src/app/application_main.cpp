@@ -84,7 +84,9 @@ class OpenedMac {
   static Platform startedPlatform(const std::shared_ptr<sim::SimulatedMac>& mac,
                                   const std::string& dataDirectory) {
     mac->withWorld([now = mac->time().clock->now().count()](sim::World& world) {
-      sim::startProgramInstance(world, ::getpid(), now);
+      const auto pid = static_cast<std::int32_t>(::getpid());
+      sim::startProgramInstance(world, sim::thisHostInstance().value_or(sim::HostInstance{pid, 0}),
+                                now);
     });
     return applicationPlatform(mac, dataDirectory);
   }

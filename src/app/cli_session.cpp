@@ -47,7 +47,7 @@ WrenfoldStore& CliSession::store() {
   if (!program_.store) {
     if (auto running = mac().withWorld(sim::runningApplicationInstance)) {
       throw CliFailure("Wrenfold is running on this data directory (process " +
-                       std::to_string(*running) +
+                       std::to_string(running->pid) +
                        "); quit it first, or give the command line another WRENFOLD_DATA_DIR");
     }
     mac().withWorld([](sim::World& world) {

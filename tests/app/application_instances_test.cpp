@@ -56,7 +56,9 @@ class ApplicationInstancesTest : public ::testing::Test {
     const json world = savedWorld();
     if (!world.is_object()) return false;
     for (const json& process : world["applications"]) {
-      if (process.value("hostProcessId", 0) == pid) return true;
+      if (process.contains("hostInstance") && process["hostInstance"].value("pid", 0) == pid) {
+        return true;
+      }
     }
     return false;
   }

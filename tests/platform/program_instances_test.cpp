@@ -15,14 +15,20 @@
 namespace wrenfold::sim {
 namespace {
 
-// A real process of this machine standing for another running instance of the application.
+// A real process of this machine standing for another running instance of the application, or,
+// given a program to run, for any other process of this machine.
 class ChildProcess {
  public:
-  ChildProcess() {
+  explicit ChildProcess(const char* program = nullptr) {
     pid_ = ::fork();
     if (pid_ == 0) {
+      if (program) ::execl(program, program, "1000", static_cast<char*>(nullptr));
       ::pause();
       ::_exit(0);
+    }
+    // Until exec has replaced the forked copy, the child still runs this test's executable.
+    for (int tries = 0; program && tries < 2000 && isRunningHostInstance(instance()); ++tries) {
+      ::usleep(1000);
     }
   }
   ~ChildProcess() {
@@ -32,6 +38,8 @@ class ChildProcess {
     }
   }
   pid_t pid() const { return pid_; }
+  HostInstance instance() const { return hostInstanceOf(pid_).value_or(HostInstance{}); }
+  bool running() const { return ::kill(pid_, 0) == 0; }
   // How the process ended.
   int wait() {
     int status = 0;
@@ -61,14 +69,13 @@ class ProgramInstancesTest : public MacTest {
     for (const SimApplication& process : snapshot().applications) pids.push_back(process.pid);
     return pids;
   }
-  std::int32_t start(std::int64_t hostProcessId) {
+  std::int32_t start() {
     return mac->withWorld(
-        [&](World& world) { return startProgramInstance(world, hostProcessId, 0); });
+        [&](World& world) { return startProgramInstance(world, *thisHostInstance(), 0); });
   }
-  void claim(std::int32_t pid, std::int64_t hostProcessId) {
+  void claim(std::int32_t pid, HostInstance instance) {
     mac->withWorld([&](World& world) {
-      std::ranges::find(world.applications, pid, &SimApplication::pid)->hostProcessId =
-          hostProcessId;
+      std::ranges::find(world.applications, pid, &SimApplication::pid)->hostInstance = instance;
     });
   }
 
@@ -76,22 +83,23 @@ class ProgramInstancesTest : public MacTest {
 };
 
 TEST_F(ProgramInstancesTest, AnInstanceWithoutARunningProcessMakesWayForTheNewOne) {
-  const std::int32_t started = start(::getpid());
+  const std::int32_t started = start();
   EXPECT_THAT(programPids(), ::testing::ElementsAre(started));
   EXPECT_EQ(snapshot().programPid, started);
   EXPECT_TRUE(snapshot().statusItems.empty());
 
   ChildProcess ended;
+  const HostInstance gone = ended.instance();
   ::kill(ended.pid(), SIGKILL);
   ended.wait();
-  claim(started, ended.pid());
-  EXPECT_THAT(programPids(), ::testing::ElementsAre(start(::getpid())));
+  claim(started, gone);
+  EXPECT_THAT(programPids(), ::testing::ElementsAre(start()));
 }
 
 TEST_F(ProgramInstancesTest, AnInstanceStillRunningStaysAndForceTerminatingItEndsItsProcess) {
   ChildProcess other;
-  claim(80, other.pid());
-  const std::int32_t started = start(::getpid());
+  claim(80, other.instance());
+  const std::int32_t started = start();
   EXPECT_THAT(programPids(), ::testing::ElementsAre(80, started));
 
   SimWorkspace workspace(mac);
@@ -99,6 +107,33 @@ TEST_F(ProgramInstancesTest, AnInstanceStillRunningStaysAndForceTerminatingItEnd
   const int status = other.wait();
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   EXPECT_THAT(programPids(), ::testing::ElementsAre(started));
+}
+
+// Whatever a saved world records, only a running instance of this program is ever signalled.
+TEST_F(ProgramInstancesTest, ForceTerminatingSignalsNoProcessButTheInstanceRecorded) {
+  ChildProcess other;
+  ChildProcess stranger("/bin/sleep");
+  struct Record {
+    const char* name;
+    HostInstance instance;
+  };
+  const HostInstance instance = other.instance();
+  const std::vector<Record> records = {
+      {"the pid, since taken by a process started at another time",
+       {instance.pid, instance.startTicks + 1}},
+      {"a process running another program", stranger.instance()},
+      {"this process itself", *thisHostInstance()},
+  };
+  for (const Record& record : records) {
+    SCOPED_TRACE(record.name);
+    claim(80, record.instance);
+
+    SimWorkspace(mac).forceTerminate(80);
+
+    EXPECT_TRUE(other.running());
+    EXPECT_TRUE(stranger.running());
+    mac->withWorld([&](World& world) { world.applications = {{80, program}}; });
+  }
 }
 
 }  // namespace

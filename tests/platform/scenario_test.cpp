@@ -9,6 +9,7 @@
 #include "platform/sim/app_lifecycle.h"
 #include "platform/sim/default_scenario.h"
 #include "platform/sim/menu_bar_layout.h"
+#include "platform/sim/world_state_file.h"
 #include "support/temp_dir.h"
 
 namespace wrenfold::sim {
@@ -175,6 +176,15 @@ TEST(ScenarioTest, RefusesABrokenScenarioNamingFilePlaceAndProblem) {
        withApp(kKempt, R"(, "applications": [{"pid": 500, "app": "com.emberline.kempt"},
                                             {"pid": 500, "app": "com.emberline.kempt"}])"),
        "test.json: /applications/1/pid: duplicate pid 500, also given at /applications/0/pid"},
+      // A saved world's record of a real process: a pid cut to 32 bits would reach another one.
+      {"host pid past 32 bits",
+       withApp(kKempt, R"(, "applications": [{"app": "com.emberline.kempt",
+                          "hostInstance": {"pid": 4294968296, "startTicks": 5}}])"),
+       "test.json: /applications/0/hostInstance/pid: the number is out of range"},
+      {"host pid that kill() takes for every process",
+       withApp(kKempt, R"(, "applications": [{"app": "com.emberline.kempt",
+                          "hostInstance": {"pid": -1, "startTicks": 5}}])"),
+       "test.json: /applications/0/hostInstance/pid: a process id is positive"},
       {"owner not running",
        withApp(kKempt, R"(, "statusItems": [{"owner": "com.emberline.kempt"}])"),
        "test.json: /statusItems/0/owner: no running application is \"com.emberline.kempt\""},
@@ -290,4 +300,21 @@ TEST(ScenarioTest, WritingFilesStopsAtThePathThatCannotBeWritten) {
 }
 
 }  // namespace
+// Only the program records the real processes behind its instances: a scenario that names one
+// is refused, while a saved world keeps it.
+TEST(ScenarioTest, OnlyASavedWorldNamesAProcessOfThisMachine) {
+  wrenfold::testing::TempDir root;
+  const std::string scenario = withApp(kKempt, R"(, "applications": [{"app": "com.emberline.kempt",
+                          "hostInstance": {"pid": 1, "startTicks": 5}}])");
+
+  const WorldOpening refused = resetPersistedWorld(root.path(), scenario, "test.json");
+  EXPECT_FALSE(refused.world);
+  EXPECT_THAT(refused.error, HasSubstr("test.json: /applications/0/hostInstance: only a saved "
+                                       "world names a process of this machine"));
+
+  const ScenarioLoad saved = loadScenario(scenario, ".world.json");
+  ASSERT_TRUE(saved.scenario) << saved.error;
+  EXPECT_EQ(saved.scenario->world.applications.at(0).hostInstance, (HostInstance{1, 5}));
+}
+
 }  // namespace wrenfold::sim

@@ -1,6 +1,9 @@
 #include "app/app_delegate.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -185,15 +187,20 @@ TEST_F(AppDelegateTest, AnOpeningStudioAlreadyOnTheScreenIsFilledAtOnce) {
 
 // Another copy runs, and this one may not take over from it without Accessibility: it hands the
 // user over, and its opening studio must never reach the screen. The other copy's process is a
-// child of the test, since a copy that did take over would end it.
+// child of the test running the test's own executable, since a copy that did take over would end
+// it.
 TEST_F(AppDelegateTest, ACopyThatHandsOverNeverShowsItsOpeningStudio) {
-  QProcess otherCopy;
-  otherCopy.start("sleep", {"60"});
-  ASSERT_TRUE(otherCopy.waitForStarted());
-  world([&otherCopy](sim::World& w) {
+  const pid_t otherCopy = ::fork();
+  if (otherCopy == 0) {
+    ::pause();
+    ::_exit(0);
+  }
+  const std::optional<sim::HostInstance> other = sim::hostInstanceOf(otherCopy);
+  ASSERT_TRUE(other.has_value());
+  world([&other](sim::World& w) {
     w.accessibilityTrusted = false;
-    sim::startProgramInstance(w, otherCopy.processId(), 0);
-    sim::startProgramInstance(w, ::getpid(), 0);
+    sim::startProgramInstance(w, *other, 0);
+    sim::startProgramInstance(w, *sim::thisHostInstance(), 0);
   });
   int launches = 0;
   WrenfoldAppDelegate delegate(platform_, {"wrenfold", "--open-window"}, TernUpdateSettings{},
@@ -205,8 +212,8 @@ TEST_F(AppDelegateTest, ACopyThatHandsOverNeverShowsItsOpeningStudio) {
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(delegate.studioWindow(), nullptr);
   EXPECT_EQ(launches, 0);
-  otherCopy.kill();
-  otherCopy.waitForFinished();
+  ::kill(otherCopy, SIGKILL);
+  ::waitpid(otherCopy, nullptr, 0);
 }
 
 TEST_F(AppDelegateTest, TheQuickMenuAndTheStudioHeaderToggleTheOneFloatingBar) {

@@ -1,10 +1,6 @@
 #include "platform/sim/program_instances.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -16,9 +12,9 @@ namespace {
 
 bool isProgram(const AppDefinition& app) { return app.bundleId == std::string(kWrenfoldBundleId); }
 
-bool runsElsewhere(const SimApplication& process, std::int64_t self) {
-  return process.hostProcessId && *process.hostProcessId != self &&
-         isHostProcessRunning(*process.hostProcessId);
+bool runsElsewhere(const SimApplication& process, const std::optional<HostInstance>& self) {
+  return process.hostInstance && process.hostInstance != self &&
+         isRunningHostInstance(*process.hostInstance);
 }
 
 AppDefinition programDefinition(const World& world) {
@@ -35,39 +31,31 @@ AppDefinition programDefinition(const World& world) {
 
 }  // namespace
 
-bool isHostProcessRunning(std::int64_t hostProcessId) {
-  if (hostProcessId <= 0) return false;
-  return ::kill(static_cast<pid_t>(hostProcessId), 0) == 0 || errno == EPERM;
-}
-
-std::int32_t startProgramInstance(World& world, std::int64_t hostProcessId, double now) {
+std::int32_t startProgramInstance(World& world, const HostInstance& self, double now) {
   const AppDefinition program = programDefinition(world);
   std::vector<std::int32_t> leftOver;
   for (const SimApplication& process : world.applications) {
-    if (isProgram(process.app) && !runsElsewhere(process, hostProcessId)) leftOver.push_back(process.pid);
+    if (isProgram(process.app) && !runsElsewhere(process, self)) leftOver.push_back(process.pid);
   }
   for (std::int32_t pid : leftOver) endApplication(world, pid, /*force=*/true, now);
   // The program creates its status items itself once it runs.
   AppDefinition bare = program;
   bare.statusItems.clear();
   world.programPid = launchApplication(world, bare, now);
-  std::ranges::find(world.applications, world.programPid, &SimApplication::pid)->hostProcessId =
-      hostProcessId;
+  std::ranges::find(world.applications, world.programPid, &SimApplication::pid)->hostInstance = self;
   return world.programPid;
 }
 
-std::optional<std::int64_t> runningApplicationInstance(const World& world) {
+std::optional<HostInstance> runningApplicationInstance(const World& world) {
+  const std::optional<HostInstance> self = thisHostInstance();
   for (const SimApplication& process : world.applications) {
-    if (isProgram(process.app) && runsElsewhere(process, ::getpid())) return process.hostProcessId;
+    if (isProgram(process.app) && runsElsewhere(process, self)) return process.hostInstance;
   }
   return std::nullopt;
 }
 
 void endHostProcessOf(const SimApplication& process) {
-  if (process.hostProcessId && *process.hostProcessId != ::getpid() &&
-      isHostProcessRunning(*process.hostProcessId)) {
-    ::kill(static_cast<pid_t>(*process.hostProcessId), SIGKILL);
-  }
+  if (process.hostInstance) endHostInstance(*process.hostInstance);
 }
 
 }  // namespace wrenfold::sim

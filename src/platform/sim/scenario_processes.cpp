@@ -203,6 +203,16 @@ void checkFixedItemsLeadTheList(const std::vector<JsonValue>& entries, const Wor
   }
 }
 
+HostInstance readHostInstance(const JsonValue& value) {
+  JsonObject entry(value);
+  HostInstance instance;
+  instance.pid = entry.require("pid").integer<std::int32_t>();
+  instance.startTicks = entry.require("startTicks").integer<std::uint64_t>();
+  entry.finish();
+  if (instance.pid <= 0) entry.require("pid").refuse("a process id is positive");
+  return instance;
+}
+
 }  // namespace
 
 void readApplications(const JsonValue& value, const std::string& home, World& world) {
@@ -215,7 +225,9 @@ void readApplications(const JsonValue& value, const std::string& home, World& wo
     givenPids.push_back(pid ? std::optional(pids.claim(*pid)) : std::nullopt);
     process.app = readProcessApp(entry.require("app"), home, world);
     entry.read("isActive", process.isActive);
-    if (const auto host = entry.find("hostProcessId")) process.hostProcessId = host->integer<std::int64_t>();
+    if (const auto host = entry.find("hostInstance")) process.hostInstance = readHostInstance(*host);
+    // Saved by earlier versions: a bare pid, which nothing can tell from one reused since.
+    entry.find("hostProcessId");
     entry.finish();
     world.applications.push_back(std::move(process));
   }
@@ -233,7 +245,10 @@ Json writeApplications(const World& world) {
     Json entry{{"pid", process.pid},
                {"isActive", process.isActive},
                {"app", writeAppDefinition(process.app)}};
-    if (process.hostProcessId) entry["hostProcessId"] = *process.hostProcessId;
+    if (process.hostInstance) {
+      entry["hostInstance"] = {{"pid", process.hostInstance->pid},
+                               {"startTicks", process.hostInstance->startTicks}};
+    }
     applications.push_back(std::move(entry));
   }
   return applications;

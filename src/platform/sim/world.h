@@ -12,6 +12,7 @@
 #include "platform/login_item.h"
 #include "platform/preferences.h"
 #include "platform/workspace.h"
+#include "platform/sim/host_instance.h"
 
 namespace wrenfold::sim {
 
@@ -144,7 +145,7 @@ struct SimApplication {
   bool isActive = false;
   // An instance of this program that the application runs on this machine: the real process
   // behind it, so that a later instance can tell whether it still runs and end it.
-  std::optional<std::int64_t> hostProcessId;
+  std::optional<HostInstance> hostInstance;
   friend bool operator==(const SimApplication&, const SimApplication&) = default;
 };
 

@@ -63,6 +63,15 @@ WorldOpening resetPersistedWorld(const fs::path& root, std::string_view scenario
   if (!load.scenario) {
     return {std::nullopt, std::move(load.error)};
   }
+  // Only the program records the processes of this machine behind its instances; a scenario
+  // naming one could have any process signalled.
+  const auto& applications = load.scenario->world.applications;
+  for (std::size_t index = 0; index < applications.size(); ++index) {
+    if (applications[index].hostInstance) {
+      return {std::nullopt, std::string(sourceName) + ": /applications/" + std::to_string(index) +
+                                "/hostInstance: only a saved world names a process of this machine"};
+    }
+  }
   return startFrom(root, std::move(*load.scenario));
 }
 
