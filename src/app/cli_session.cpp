@@ -56,8 +56,13 @@ WrenfoldStore& CliSession::store() {
       sim::removeStatusItemsOf(world, world.programPid);
     });
     program_ = launchProgram(platform(), [](MouseButton) {});
+    for (const std::string& notice : program_.store->fileNotices()) {
+      err() << "wrenfold: " << notice << '\n';
+    }
     scheduleRescan(platform_, program_.store);
-    program_.store->carryOverUnappliedMoves(readUnappliedMoves(context_.dataDirectory));
+    UnappliedMoves moves = readUnappliedMoves(context_.dataDirectory);
+    if (!moves.notice.empty()) err() << "wrenfold: " << moves.notice << '\n';
+    program_.store->carryOverUnappliedMoves(std::move(moves.keys));
     settle();
   }
   return *program_.store;

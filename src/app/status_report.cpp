@@ -21,11 +21,13 @@ OperationReport runStoreOperation(CliSession& session,
     }
   });
   const int runsBefore = store.arrangementRuns();
+  const int failedSavesBefore = store.failedConfigSaves();
   operation(store);
   session.settle();
   store.unsubscribe(listener);
   report.arrangementNotReached =
       store.arrangementRuns() != runsBefore && !store.lastArrangementReached();
+  report.notSaved = store.failedConfigSaves() != failedSavesBefore;
   return report;
 }
 
@@ -35,16 +37,22 @@ int printReport(CliSession& session, const OperationReport& report) {
     session.out() << nlohmann::json{{"messages", report.messages},
                                     {"statusMessage", store.statusMessage()},
                                     {"activePresetId", store.config().activePresetId},
-                                    {"arrangementReached", !report.arrangementNotReached}}
+                                    {"arrangementReached", !report.arrangementNotReached},
+                                    {"saved", !report.notSaved}}
                          .dump(2)
                   << '\n';
   } else {
     for (const std::string& message : report.messages) session.out() << message << '\n';
   }
-  if (!report.arrangementNotReached) return 0;
-  session.err() << "wrenfold: the menu bar is not as the arrangement says: " << store.statusMessage()
-                << '\n';
-  return kExitFailure;
+  if (report.notSaved) {
+    session.err() << "wrenfold: the change was not saved: could not write " << store.configURL()
+                  << '\n';
+  }
+  if (report.arrangementNotReached) {
+    session.err() << "wrenfold: the menu bar is not as the arrangement says: "
+                  << store.statusMessage() << '\n';
+  }
+  return report.notSaved || report.arrangementNotReached ? kExitFailure : 0;
 }
 
 }  // namespace wrenfold

@@ -17,6 +17,8 @@ struct OperationReport {
   // An apply the operation asked for (a full one, or the sync after hiding or showing an item)
   // ended with the menu bar not as the arrangement says, or could not start.
   bool arrangementNotReached = false;
+  // The configuration could not be written: the edit is not on disk.
+  bool notSaved = false;
 };
 
 // Runs `operation` on the session's store and lets the Mac settle afterwards.
@@ -24,8 +26,9 @@ OperationReport runStoreOperation(CliSession& session,
                                   const std::function<void(WrenfoldStore&)>& operation);
 
 // Prints the messages, one per line; with --json one document holding them, the last one as
-// "statusMessage", the active preset and whether the arrangement was reached. Returns the
-// command's exit status: 0, or 1 when an apply did not reach the arrangement.
+// "statusMessage", the active preset, whether the arrangement was reached and whether the edit
+// was saved. Returns the command's exit status: 0, or 1 when an apply did not reach the
+// arrangement or the edit could not be saved.
 int printReport(CliSession& session, const OperationReport& report);
 
 }  // namespace wrenfold

@@ -26,4 +26,36 @@ std::optional<std::vector<std::string>> asStringArray(const nlohmann::json& valu
   return value.get<std::vector<std::string>>();
 }
 
+std::optional<std::vector<std::string>> stringsOf(const nlohmann::json& value,
+                                                  const std::string& pointer,
+                                                  std::vector<std::string>& dropped) {
+  if (!value.is_array()) {
+    if (!value.is_null()) dropped.push_back(pointer);
+    return std::nullopt;
+  }
+  std::vector<std::string> strings;
+  for (std::size_t index = 0; index < value.size(); ++index) {
+    if (value[index].is_string()) {
+      strings.push_back(value[index].get<std::string>());
+    } else {
+      dropped.push_back(pointer + "/" + std::to_string(index));
+    }
+  }
+  return strings;
+}
+
+std::string pointerToken(const std::string& key) {
+  std::string token;
+  for (char c : key) {
+    if (c == '~') {
+      token += "~0";
+    } else if (c == '/') {
+      token += "~1";
+    } else {
+      token += c;
+    }
+  }
+  return token;
+}
+
 }  // namespace wrenfold

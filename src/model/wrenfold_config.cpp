@@ -1,6 +1,7 @@
 #include "model/wrenfold_config.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <unordered_set>
 
@@ -39,27 +40,84 @@ std::optional<bool> asBool(const json& value) {
   return value.get<bool>();
 }
 
-std::optional<KeyListsByPreset> asKeyListsByPreset(const json& value) {
-  if (!value.is_object()) return std::nullopt;
-  KeyListsByPreset lists;
-  for (const auto& [presetId, keys] : value.items()) {
-    std::optional<std::vector<std::string>> list = asStringArray(keys);
-    if (!list) return std::nullopt;
-    lists.emplace(presetId, std::move(*list));
-  }
-  return lists;
-}
+constexpr std::array kKnownKeys = {"schemaVersion",      "pinnedKeys",         "orderedKeys",
+                                   "hiddenKeys",         "activePresetId",     "favoritePresetIds",
+                                   "presetCustomOrders", "presetCustomHidden", "customPresets",
+                                   "showFloatingBar",    "autoApplyOnDrop"};
 
-std::optional<std::vector<MenuBarPreset>> asPresets(const json& value) {
-  if (!value.is_array()) return std::nullopt;
-  std::vector<MenuBarPreset> presets;
-  for (const json& element : value) {
-    std::optional<MenuBarPreset> preset = presetFromJson(element);
-    if (!preset) return std::nullopt;
-    presets.push_back(std::move(*preset));
+// Each member read on its own; what cannot be read is noted by its JSON pointer.
+class MemberReader {
+ public:
+  MemberReader(const json& object, std::vector<std::string>& dropped)
+      : object_(object), dropped_(dropped) {}
+
+  template <typename Value>
+  Value read(const char* key, std::optional<Value> (*as)(const json&), Value fallback) {
+    const json& value = memberOrNull(object_, key);
+    std::optional<Value> read = as(value);
+    if (!read && !value.is_null()) dropped_.push_back(pointer(key));
+    return read ? std::move(*read) : std::move(fallback);
   }
-  return presets;
-}
+
+  std::vector<std::string> strings(const char* key, std::vector<std::string> fallback) {
+    return stringsOf(memberOrNull(object_, key), pointer(key), dropped_).value_or(fallback);
+  }
+
+  KeyListsByPreset keyLists(const char* key) {
+    const json& value = memberOrNull(object_, key);
+    KeyListsByPreset lists;
+    if (!value.is_object()) {
+      if (!value.is_null()) dropped_.push_back(pointer(key));
+      return lists;
+    }
+    for (const auto& [presetId, keys] : value.items()) {
+      const std::string place = pointer(key) + "/" + pointerToken(presetId);
+      if (auto list = stringsOf(keys, place, dropped_)) lists.emplace(presetId, std::move(*list));
+    }
+    return lists;
+  }
+
+  std::vector<MenuBarPreset> presets(const char* key) {
+    const json& value = memberOrNull(object_, key);
+    std::vector<MenuBarPreset> presets;
+    if (!value.is_array()) {
+      if (!value.is_null()) dropped_.push_back(pointer(key));
+      return presets;
+    }
+    for (std::size_t index = 0; index < value.size(); ++index) {
+      if (auto preset = presetFromJson(value[index])) {
+        presets.push_back(std::move(*preset));
+      } else {
+        dropped_.push_back(pointer(key) + "/" + std::to_string(index));
+      }
+    }
+    return presets;
+  }
+
+  // Absent for a file that names none, which counts as the first version; a value that is no
+  // version is noted and counts as this one, so that nothing is cleared for an upgrade.
+  int schemaVersion() {
+    const json& value = memberOrNull(object_, "schemaVersion");
+    if (value.is_null()) return kUnversionedSchema;
+    if (std::optional<int> version = asInt(value)) return *version;
+    dropped_.push_back(pointer("schemaVersion"));
+    return kCurrentSchemaVersion;
+  }
+
+  std::string otherMembers() const {
+    json others = json::object();
+    for (const auto& [key, value] : object_.items()) {
+      if (std::ranges::find(kKnownKeys, key) == kKnownKeys.end()) others[key] = value;
+    }
+    return others.empty() ? std::string() : others.dump();
+  }
+
+ private:
+  static std::string pointer(const char* key) { return std::string("/") + key; }
+
+  const json& object_;
+  std::vector<std::string>& dropped_;
+};
 
 // An order names each key once (the display ordering maps keys to positions), and a saved
 // order becomes `orderedKeys` when its preset is selected, so both keep first occurrences.
@@ -74,28 +132,22 @@ KeyListsByPreset ordersWithoutRepeats(KeyListsByPreset orders) {
   return orders;
 }
 
-WrenfoldConfig readFields(const json& object) {
+WrenfoldConfig readFields(const json& object, std::vector<std::string>& dropped) {
   const WrenfoldConfig fresh;
-  auto stringList = [&](const char* key, const std::vector<std::string>& fallback) {
-    return asStringArray(memberOrNull(object, key)).value_or(fallback);
-  };
-  auto keyLists = [&](const char* key) {
-    return asKeyListsByPreset(memberOrNull(object, key)).value_or(KeyListsByPreset{});
-  };
+  MemberReader reader(object, dropped);
   return WrenfoldConfig{
-      .schemaVersion = asInt(memberOrNull(object, "schemaVersion")).value_or(kUnversionedSchema),
-      .pinnedKeys = stringList("pinnedKeys", {}),
-      .orderedKeys = withoutRepeats(stringList("orderedKeys", {})),
-      .hiddenKeys = stringList("hiddenKeys", {}),
-      .activePresetId =
-          asString(memberOrNull(object, "activePresetId")).value_or(fresh.activePresetId),
-      .favoritePresetIds = stringList("favoritePresetIds", fresh.favoritePresetIds),
-      .presetCustomOrders = ordersWithoutRepeats(keyLists("presetCustomOrders")),
-      .presetCustomHidden = keyLists("presetCustomHidden"),
-      .customPresets =
-          asPresets(memberOrNull(object, "customPresets")).value_or(std::vector<MenuBarPreset>{}),
-      .showFloatingBar = asBool(memberOrNull(object, "showFloatingBar")).value_or(false),
-      .autoApplyOnDrop = asBool(memberOrNull(object, "autoApplyOnDrop")).value_or(false),
+      .schemaVersion = reader.schemaVersion(),
+      .pinnedKeys = reader.strings("pinnedKeys", {}),
+      .orderedKeys = withoutRepeats(reader.strings("orderedKeys", {})),
+      .hiddenKeys = reader.strings("hiddenKeys", {}),
+      .activePresetId = reader.read("activePresetId", asString, fresh.activePresetId),
+      .favoritePresetIds = reader.strings("favoritePresetIds", fresh.favoritePresetIds),
+      .presetCustomOrders = ordersWithoutRepeats(reader.keyLists("presetCustomOrders")),
+      .presetCustomHidden = reader.keyLists("presetCustomHidden"),
+      .customPresets = reader.presets("customPresets"),
+      .showFloatingBar = reader.read("showFloatingBar", asBool, false),
+      .autoApplyOnDrop = reader.read("autoApplyOnDrop", asBool, false),
+      .otherMembers = reader.otherMembers(),
   };
 }
 
@@ -123,16 +175,19 @@ std::vector<std::string> defaultFavoritePresetIds() {
   return {"studio-my-apps", "teaching-clean", "daw-audio-tracking", "dev-agent-fleet"};
 }
 
-std::optional<WrenfoldConfig> decodeWrenfoldConfig(std::string_view text) {
+std::optional<WrenfoldConfig> decodeWrenfoldConfig(std::string_view text,
+                                                   std::vector<std::string>* dropped) {
   const json parsed = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (!parsed.is_object()) return std::nullopt;
-  WrenfoldConfig config = readFields(parsed);
+  std::vector<std::string> droppedHere;
+  WrenfoldConfig config = readFields(parsed, droppedHere);
+  if (dropped) *dropped = std::move(droppedHere);
   upgradeFromOldSchema(config);
   return config;
 }
 
 std::string encodeWrenfoldConfig(const WrenfoldConfig& config) {
-  const json object = {
+  json object = {
       {"schemaVersion", config.schemaVersion},
       {"pinnedKeys", config.pinnedKeys},
       {"orderedKeys", config.orderedKeys},
@@ -145,6 +200,12 @@ std::string encodeWrenfoldConfig(const WrenfoldConfig& config) {
       {"showFloatingBar", config.showFloatingBar},
       {"autoApplyOnDrop", config.autoApplyOnDrop},
   };
+  const json others = json::parse(config.otherMembers, nullptr, /*allow_exceptions=*/false);
+  if (others.is_object()) {
+    for (const auto& [key, value] : others.items()) {
+      if (!object.contains(key)) object[key] = value;
+    }
+  }
   return toCompactJson(object);
 }
 

@@ -27,16 +27,23 @@ struct WrenfoldConfig {
   std::vector<MenuBarPreset> customPresets;
   bool showFloatingBar = false;
   bool autoApplyOnDrop = false;
+  // Members this version does not know, as a compact JSON object (empty when none): written back
+  // as they were, so that a file from a newer version loses nothing here.
+  std::string otherMembers;
 
   friend bool operator==(const WrenfoldConfig&, const WrenfoldConfig&) = default;
 };
 
 // Absent when the text is not JSON or its top level is not an object. Otherwise every key is
-// taken on its own with its fallback, a key repeated in `orderedKeys` or in a saved order of
-// `presetCustomOrders` keeps its first occurrence, and a schema of 3 or less is upgraded.
-std::optional<WrenfoldConfig> decodeWrenfoldConfig(std::string_view json);
+// taken on its own with its fallback, and within lists, maps and presets every element on its
+// own: what cannot be read is left out and its JSON pointer added to `dropped`. A key repeated
+// in `orderedKeys` or in a saved order of `presetCustomOrders` keeps its first occurrence, and a
+// schema of 3 or less is upgraded; a schema that is no number counts as this one.
+std::optional<WrenfoldConfig> decodeWrenfoldConfig(std::string_view json,
+                                                   std::vector<std::string>* dropped = nullptr);
 
-// Compact JSON with all eleven keys and every "/" inside strings written as "\/".
+// Compact JSON with all eleven keys, then the other members read, and every "/" inside strings
+// written as "\/".
 std::string encodeWrenfoldConfig(const WrenfoldConfig& config);
 
 }  // namespace wrenfold

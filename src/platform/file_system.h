@@ -22,6 +22,8 @@ class FileSystem {
   virtual std::optional<std::string> readFile(const std::string& path) = 0;
   // Replaces the file whole: a reader sees the old content or the new one, never a mix.
   virtual bool writeFileAtomically(const std::string& path, const std::string& bytes) = 0;
+  // Gives the item the path `to`; fails, changing nothing, when anything stands there already.
+  virtual bool renameItem(const std::string& from, const std::string& to) = 0;
   // Moves the item into the user's Trash; the path it landed at, or absent on failure.
   virtual std::optional<std::string> trashItem(const std::string& path) = 0;
   // An XML or binary property list whose top level is a dictionary; absent otherwise.

@@ -6,6 +6,7 @@
 #include "model/key_hash.h"
 #include "model/preset_catalog.h"
 #include "store/display_ordering.h"
+#include "store/kept_aside.h"
 #include "store/hidden_rules.h"
 #include "store/preset_views.h"
 
@@ -16,6 +17,12 @@ WrenfoldStore::ChangeScope::ChangeScope(WrenfoldStore& store) : store_(store) {
 }
 
 WrenfoldStore::ChangeScope::~ChangeScope() {
+  if (store_.changeScopeDepth_ == 1 && std::exchange(store_.configSaveFailed_, false)) {
+    store_.assign(store_.statusMessage_,
+                  "Not saved: could not write " + store_.configURL_ +
+                      "; the change holds only until Wrenfold quits",
+                  StoreField::statusMessage);
+  }
   if (--store_.changeScopeDepth_ == 0) store_.notifyObservers();
 }
 
@@ -73,18 +80,44 @@ void WrenfoldStore::loadWindowIdentityMap() {
   }
 }
 
+// A file that cannot be read, or not whole, is kept aside before anything is written, and the
+// user is told where.
 void WrenfoldStore::loadConfig() {
+  if (!platform_.files->fileExists(configURL_)) return;
   std::optional<std::string> text = platform_.files->readFile(configURL_);
-  if (!text) return;
-  std::optional<WrenfoldConfig> decoded = decodeWrenfoldConfig(*text);
-  if (!decoded) return;
+  std::vector<std::string> dropped;
+  std::optional<WrenfoldConfig> decoded =
+      text ? decodeWrenfoldConfig(*text, &dropped) : std::nullopt;
+  if (!decoded) {
+    const std::optional<std::string> aside = moveUnreadableFileAside(platform_, configURL_);
+    configMayBeSaved_ = aside.has_value();
+    fileNotices_.push_back(
+        aside ? "Could not read " + configURL_ + "; kept it as " + *aside +
+                    " and started from a new configuration"
+              : "Could not read " + configURL_ +
+                    ", nor move it aside; nothing will be saved over it");
+    statusMessage_ = fileNotices_.back();
+    return;
+  }
+  if (!dropped.empty()) {
+    const std::optional<std::string> copy = copyFileAside(platform_, configURL_, *text);
+    std::string places;
+    for (const std::string& place : dropped) places += (places.empty() ? "" : ", ") + place;
+    fileNotices_.push_back("Left out what could not be read in " + configURL_ + " (" + places +
+                           (copy ? "); the file as it was is kept as " + *copy : ")"));
+    statusMessage_ = fileNotices_.back();
+  }
   ChangeScope scope(*this);
   assign(config_, std::move(*decoded), StoreField::config);
 }
 
 void WrenfoldStore::saveConfig() {
-  // A failed write leaves the old file whole; the program carries on from memory.
-  platform_.files->writeFileAtomically(configURL_, encodeWrenfoldConfig(config_));
+  ChangeScope scope(*this);
+  // A failed write leaves the old file whole; the operation that wrote says so when it ends.
+  const bool saved = configMayBeSaved_ && platform_.files->writeFileAtomically(
+                                              configURL_, encodeWrenfoldConfig(config_));
+  configSaveFailed_ = configSaveFailed_ || !saved;
+  failedConfigSaves_ += saved ? 0 : 1;
 }
 
 std::vector<MenuBarPreset> WrenfoldStore::allPresets() const { return wrenfold::allPresets(config_); }

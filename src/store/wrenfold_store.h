@@ -63,6 +63,11 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   const WrenfoldConfig& config() const { return config_; }
   bool axTrusted() const { return axTrusted_; }
   const std::string& statusMessage() const { return statusMessage_; }
+  // What happened to files the program could not read when it started: kept aside, parts left
+  // out. The status line starts with the last of them.
+  const std::vector<std::string>& fileNotices() const { return fileNotices_; }
+  // How many writes of the configuration failed, each leaving the disk without what memory holds.
+  int failedConfigSaves() const { return failedConfigSaves_; }
   bool isReordering() const { return isReordering_; }
   bool showSavePresetSheet() const { return showSavePresetSheet_; }
   const std::string& newPresetName() const { return newPresetName_; }
@@ -247,6 +252,10 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   WrenfoldConfig config_;
   bool axTrusted_ = false;
   std::string statusMessage_{kInitialStatusMessage};
+  std::vector<std::string> fileNotices_;
+  bool configMayBeSaved_ = true;  // false while an unreadable file could not be moved aside
+  bool configSaveFailed_ = false;  // within the operation running now
+  int failedConfigSaves_ = 0;
   bool isReordering_ = false;
   bool showSavePresetSheet_ = false;
   std::string newPresetName_;

@@ -52,29 +52,39 @@ TEST(DecodeWrenfoldConfig, NewAndPopulatedConfigurationsRoundTripUnchanged) {
   }
 }
 
-TEST(DecodeWrenfoldConfig, MalformedKeyFallsBackAloneAndWhole) {
+// What cannot be read is left out alone, down to one element of a list, one saved list of a map
+// or one preset, and named by its place, so that a save writes back everything else.
+TEST(DecodeWrenfoldConfig, MalformedValuesAreDroppedAloneAndNamed) {
   struct Case {
     const char* key;
     json value;
     std::function<void(WrenfoldConfig&)> fallBack;
+    std::vector<std::string> dropped;
   };
   const WrenfoldConfig fresh;
   const std::vector<Case> cases = {
-      {"pinnedKeys", nullptr, [](auto& c) { c.pinnedKeys.clear(); }},
-      {"orderedKeys", 5, [](auto& c) { c.orderedKeys.clear(); }},
-      {"hiddenKeys", {"Battery", 3}, [](auto& c) { c.hiddenKeys.clear(); }},
-      {"activePresetId", 7, [&](auto& c) { c.activePresetId = fresh.activePresetId; }},
-      {"favoritePresetIds", {1}, [&](auto& c) { c.favoritePresetIds = fresh.favoritePresetIds; }},
-      {"presetCustomOrders", json::array(), [](auto& c) { c.presetCustomOrders.clear(); }},
-      {"presetCustomOrders", {{"a", {"x"}}, {"b", "x"}},
-       [](auto& c) { c.presetCustomOrders.clear(); }},
+      {"pinnedKeys", nullptr, [](auto& c) { c.pinnedKeys.clear(); }, {}},
+      {"orderedKeys", 5, [](auto& c) { c.orderedKeys.clear(); }, {"/orderedKeys"}},
+      {"hiddenKeys", {"Battery", 3}, [](auto& c) { c.hiddenKeys = {"Battery"}; },
+       {"/hiddenKeys/1"}},
+      {"activePresetId", 7, [&](auto& c) { c.activePresetId = fresh.activePresetId; },
+       {"/activePresetId"}},
+      {"favoritePresetIds", {1}, [&](auto& c) { c.favoritePresetIds.clear(); },
+       {"/favoritePresetIds/0"}},
+      {"presetCustomOrders", json::array(), [](auto& c) { c.presetCustomOrders.clear(); },
+       {"/presetCustomOrders"}},
+      {"presetCustomOrders", {{"a", {"x"}}, {"b/c", "x"}},
+       [](auto& c) { c.presetCustomOrders = {{"a", {"x"}}}; }, {"/presetCustomOrders/b~1c"}},
       {"presetCustomHidden", {{"a", {"x", nullptr}}},
-       [](auto& c) { c.presetCustomHidden.clear(); }},
-      {"customPresets", {{{"id", "a"}, {"name", "A"}}, {{"name", "no id"}}},
-       [](auto& c) { c.customPresets.clear(); }},
-      {"customPresets", json::object(), [](auto& c) { c.customPresets.clear(); }},
-      {"showFloatingBar", 1, [](auto& c) { c.showFloatingBar = false; }},
-      {"autoApplyOnDrop", "true", [](auto& c) { c.autoApplyOnDrop = false; }},
+       [](auto& c) { c.presetCustomHidden = {{"a", {"x"}}}; }, {"/presetCustomHidden/a/1"}},
+      {"customPresets", {{{"name", 42}, {"id", "b"}}, {{"id", "a"}, {"name", "A"}}},
+       [](auto& c) { c.customPresets = {*presetFromJson({{"id", "a"}, {"name", "A"}})}; },
+       {"/customPresets/0"}},
+      {"customPresets", json::object(), [](auto& c) { c.customPresets.clear(); },
+       {"/customPresets"}},
+      {"showFloatingBar", 1, [](auto& c) { c.showFloatingBar = false; }, {"/showFloatingBar"}},
+      {"autoApplyOnDrop", "true", [](auto& c) { c.autoApplyOnDrop = false; },
+       {"/autoApplyOnDrop"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
@@ -82,11 +92,17 @@ TEST(DecodeWrenfoldConfig, MalformedKeyFallsBackAloneAndWhole) {
     file[c.key] = c.value;
     WrenfoldConfig expected = populatedConfig();
     c.fallBack(expected);
-    EXPECT_EQ(decodeWrenfoldConfig(file.dump()), expected);
+    std::vector<std::string> dropped;
+    const std::optional<WrenfoldConfig> config = decodeWrenfoldConfig(file.dump(), &dropped);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(*config, expected);
+    EXPECT_EQ(dropped, c.dropped);
   }
 }
 
-TEST(DecodeWrenfoldConfig, OnlyAnIntegerVersionAboveThreeKeepsTheItemKeyLists) {
+// Only a file that says it is from version 3 or before, or says nothing, is upgraded by emptying
+// its item key lists; a version that cannot be read is reported and counts as this one.
+TEST(DecodeWrenfoldConfig, OnlyAVersionOfThreeOrNoneEmptiesTheItemKeyLists) {
   struct Case {
     const char* name;
     json version;
@@ -98,11 +114,11 @@ TEST(DecodeWrenfoldConfig, OnlyAnIntegerVersionAboveThreeKeepsTheItemKeyLists) {
       {"newer", 5, 5, true},
       {"three", 3, 4, false},
       {"negative", -2, 4, false},
-      {"fraction", 4.5, 4, false},
-      {"integral float", 4.0, 4, false},
-      {"text", "4", 4, false},
-      {"beyond int", 1LL << 40, 4, false},
       {"null", nullptr, 4, false},
+      {"fraction", 4.5, 4, true},
+      {"integral float", 4.0, 4, true},
+      {"text", "4", 4, true},
+      {"beyond int", 1LL << 40, 4, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,13 +164,19 @@ TEST(DecodeWrenfoldConfig, AcceptsEscapedAndPlainSlashes) {
   }
 }
 
-TEST(EncodeWrenfoldConfig, IgnoresUnknownKeysAndDropsThemOnTheNextSave) {
+// A newer version's keys outlive a save by this one.
+TEST(EncodeWrenfoldConfig, WritesBackTheKeysItDoesNotKnow) {
   json file = populatedJson();
-  file["windowScale"] = 2;
+  file["schemaVersion"] = 7;
+  file["windowScale"] = {{"x", 2}, {"names", {"a/b"}}};
   const std::optional<WrenfoldConfig> config = decodeWrenfoldConfig(file.dump());
   ASSERT_TRUE(config);
-  EXPECT_EQ(*config, populatedConfig());
-  EXPECT_THAT(encodeWrenfoldConfig(*config), Not(HasSubstr("windowScale")));
+
+  const json saved = json::parse(encodeWrenfoldConfig(*config));
+
+  EXPECT_EQ(saved["windowScale"], file["windowScale"]);
+  EXPECT_EQ(saved["schemaVersion"], 7);
+  EXPECT_EQ(decodeWrenfoldConfig(saved.dump()), config);
 }
 
 TEST(EncodeWrenfoldConfig, WritesAllElevenKeysCompactlyWithSlashesEscaped) {

@@ -117,7 +117,9 @@ TEST_F(SaveCrashTest, AConfigurationSaveCutShortLeavesOneOfTheWrittenConfigurati
     written.push_back(store->config());
   }
   ASSERT_EQ(written[3], written[7]);
-  killWhileSaving(saveNext, store->configURL(), decodeWrenfoldConfig, written);
+  killWhileSaving(
+      saveNext, store->configURL(), [](std::string_view text) { return decodeWrenfoldConfig(text); },
+      written);
 }
 
 TEST_F(SaveCrashTest, AWindowMapSaveCutShortLeavesOneOfTheWrittenMaps) {

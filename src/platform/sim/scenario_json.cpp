@@ -42,7 +42,12 @@ class StructureChecker final : public nlohmann::json_sax<Json> {
   bool start_array(std::size_t) override { return open(true); }
   bool end_object() override { return close(); }
   bool end_array() override { return close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+  // A syntax error is left to the parser, which names its line and column; a number too large
+  // for a double is named by its place.
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    if (dynamic_cast<const nlohmann::json::out_of_range*>(&error)) {
+      problem = ScenarioProblem{nextPlace(), "the number is out of range"};
+    }
     return false;
   }
 
@@ -134,18 +139,18 @@ std::string childPointer(const std::string& pointer, std::size_t index) {
 }
 
 Json parseScenarioJson(std::string_view text) {
-  Json document;
-  try {
-    document = Json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    throw syntaxProblem(text, error);
-  }
   StructureChecker checker;
   Json::sax_parse(text, &checker);
   if (checker.problem) {
     throw *checker.problem;
   }
-  return document;
+  try {
+    return Json::parse(text);
+  } catch (const nlohmann::json::parse_error& error) {
+    throw syntaxProblem(text, error);
+  } catch (const nlohmann::json::exception& error) {
+    throw ScenarioProblem{"", error.what()};
+  }
 }
 
 void JsonValue::refuse(std::string problem) const {

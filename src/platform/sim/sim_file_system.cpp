@@ -1,5 +1,8 @@
 #include "platform/sim/sim_file_system.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -117,6 +120,15 @@ bool SimFileSystem::writeFileAtomically(const std::string& path, const std::stri
   if (mayWrite_ && !mayWrite_()) return false;
   const auto host = movableItem(root_, normalizeMacPath(path), FinalLink::keep);
   return host && sim::writeFileAtomically(*host, bytes);
+}
+
+bool SimFileSystem::renameItem(const std::string& from, const std::string& to) {
+  if (mayWrite_ && !mayWrite_()) return false;
+  const auto source = movableItem(root_, normalizeMacPath(from), FinalLink::keep);
+  const auto target = movableItem(root_, normalizeMacPath(to), FinalLink::keep);
+  // The kernel refuses to replace an existing item, so no check can race the rename.
+  return source && target &&
+         ::renameat2(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), RENAME_NOREPLACE) == 0;
 }
 
 std::optional<std::string> SimFileSystem::trashItem(const std::string& path) {
