@@ -10,6 +10,7 @@
 
 #include "app/after_first_frame.h"
 #include "app/app_delegate.h"
+#include "app/data_directory_lock.h"
 #include "app/desktop_menu_bar_view.h"
 #include "app/qt_runtime.h"
 #include "app/world_change_watch.h"
@@ -103,6 +104,14 @@ class OpenedMac {
 }  // namespace
 
 int runApplication(int argc, char** argv, const std::string& dataDirectory) {
+  // Before anything is read: a command already at work finishes first, and none starts while
+  // this copy runs.
+  auto lock = DataDirectoryLock::take(dataDirectory, DataDirectoryLock::Holder::application,
+                                      kDataDirectoryLockPatience);
+  if (const std::string* why = std::get_if<std::string>(&lock)) {
+    std::cerr << "wrenfold: " << *why << '\n';
+    return 1;
+  }
   if (!hasDisplay() && std::getenv("QT_QPA_PLATFORM") == nullptr) {
     std::cerr << "wrenfold: no display to show the windows on; 'wrenfold screenshot DIR' draws "
                  "them to files, and 'wrenfold help' lists the commands\n";

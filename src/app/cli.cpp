@@ -9,6 +9,7 @@
 
 #include "app/capture_commands.h"
 #include "app/cli_session.h"
+#include "app/data_directory_lock.h"
 #include "app/command_line.h"
 #include "app/config_commands.h"
 #include "app/floating_bar_command.h"
@@ -193,6 +194,12 @@ int runCommandLine(const std::vector<std::string>& words, CliContext& context,
   if (line.problem) return usageError(context, *line.problem);
   if (auto problem = firstUnexpectedWord(*spec, line)) return usageError(context, *problem);
 
+  auto lock = DataDirectoryLock::take(context.dataDirectory, DataDirectoryLock::Holder::command,
+                                      kDataDirectoryLockPatience);
+  if (const std::string* why = std::get_if<std::string>(&lock)) {
+    context.err << "wrenfold: " << *why << '\n';
+    return kExitFailure;
+  }
   CliSession session(context, std::move(line));
   try {
     const int status = spec->run(session);
