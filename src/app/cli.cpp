@@ -185,12 +185,16 @@ int runCommandLine(const std::vector<std::string>& words, CliContext& context,
   CommandTable table = builtInCommands();
   table.insert(table.end(), moreCommands.begin(), moreCommands.end());
   CommandLine line = parseCommandLine(words, valueOptions(table));
-  if (line.command.empty() || line.command == "help" || line.has("--help")) {
+  if (line.command.empty() || line.command == "help") {
     printUsage(context.out, table);
     return 0;
   }
   const CommandSpec* spec = findCommand(table, line);
   if (spec == nullptr) return usageError(context, "unknown command '" + line.command + "'");
+  if (line.has("--help")) {
+    context.out << "usage: wrenfold " << spec->usage << " [--json]\n  " << spec->summary << '\n';
+    return 0;
+  }
   if (line.problem) return usageError(context, *line.problem);
   if (auto problem = firstUnexpectedWord(*spec, line)) return usageError(context, *problem);
 

@@ -36,8 +36,9 @@ struct NamedChoices {
 };
 
 // The one the user named: the exact id; else the only one whose name equals the words in any
-// case; else the only one whose name contains them. Anything else is reported on `err` with
-// the candidates, and nothing is chosen.
+// case; else the only one whose name contains them; else the only one whose id contains them
+// in any case ("wifi" for "com.apple.controlcenter::WiFi"). Anything else is reported on `err`
+// with the candidates, and nothing is chosen.
 template <typename T>
 std::optional<T> chooseNamed(const NamedChoices<T>& choices, std::string_view wanted,
                              std::ostream& err) {
@@ -54,6 +55,13 @@ std::optional<T> chooseNamed(const NamedChoices<T>& choices, std::string_view wa
     if (name == typedWanted) equal.push_back(each);
   }
   if (equal.size() == 1) return equal.front();
+  if (containing.empty()) {
+    for (const T& each : choices.all) {
+      if (typedForm(choices.idOf(each)).find(typedWanted) != std::string::npos) {
+        containing.push_back(each);
+      }
+    }
+  }
   if (containing.size() == 1) return containing.front();
   if (containing.empty()) {
     err << "wrenfold: no " << choices.kind << " matches '" << wanted << "'; see wrenfold "

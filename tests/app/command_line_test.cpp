@@ -73,13 +73,34 @@ TEST_F(CommandLineTest, ConfigReadsWhatIsOnDisk) {
 TEST_F(CommandLineTest, MistakesExitTwoWithAOneLineReason) {
   const std::vector<std::vector<std::string>> mistakes = {
       {"bogus"},          {"presets", "extra"},          {"config", "--frobnicate"},
-      {"world", "extra"}, {"world", "reset", "--scenario"}, {"world", "--scenario", "a.json"}};
+      {"world", "extra"}, {"world", "reset", "--scenario"}, {"world", "--scenario", "a.json"},
+      {"--bogus"},        {"--open-window", "--bogus"}};
   for (const auto& arguments : mistakes) {
     SCOPED_TRACE(arguments.front());
     RunResult result = run(arguments);
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_THAT(result.err, MatchesRegex("wrenfold: [^\n]+ \\(wrenfold help lists the commands\\)\n"));
+  }
+}
+
+// Options a user tries first answer without starting the application, and an item may be named
+// by a part of its key as well as of its label.
+TEST_F(CommandLineTest, VersionCommandHelpAndKeyPartsAnswerDirectly) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string outStart;
+  };
+  const std::vector<Case> cases = {
+      {{"--version"}, "wrenfold 0.9.0\n"},
+      {{"select", "--help"}, "usage: wrenfold select PRESET [--json]\n"},
+      {{"why", "wifi"}, "Wi‑Fi (com.apple.controlcenter::WiFi)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front());
+    const RunResult result = run(c.arguments);
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_TRUE(result.out.starts_with(c.outStart)) << result.out;
   }
 }
 
