@@ -70,7 +70,7 @@ int runCheckUpdatesCommand(CliSession& session) {
       platformWithNetwork(session), updateSettingsFromLaunch(flags, processEnvironment()));
   waitForCheck(session, *checker);
   printOutcome(session, *checker);
-  return 0;
+  return checker->lastCheckReachedARelease() ? 0 : kExitFailure;
 }
 
 }  // namespace wrenfold

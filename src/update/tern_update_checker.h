@@ -45,6 +45,9 @@ class TernUpdateChecker : public std::enable_shared_from_this<TernUpdateChecker>
   const std::string& productId() const { return productId_; }
   const std::string& productName() const { return productName_; }
   const std::string& currentVersion() const { return currentVersion_; }
+  // Whether the last check read a release from the maker's host, so that what it says about
+  // being up to date is known.
+  bool lastCheckReachedARelease() const { return lastCheckReachedARelease_; }
   const UpdateEndpoints& endpoints() const { return endpoints_; }
 
   // Observable fields.
@@ -128,6 +131,7 @@ class TernUpdateChecker : public std::enable_shared_from_this<TernUpdateChecker>
   std::string productName_ = "Wrenfold";
   UpdateEndpoints endpoints_;
   std::string currentVersion_;
+  bool lastCheckReachedARelease_ = false;
 
   bool isOutOfDate_ = false;
   std::optional<std::string> availableVersion_;

@@ -1,9 +1,11 @@
 #include "update/tern_update_checker.h"
+#include "update/version_comparison.h"
 
 namespace wrenfold {
 
 void TernUpdateChecker::checkForUpdates(bool silent, std::function<void()> finished) {
   if (settings_.simulateOutOfDate) {
+    lastCheckReachedARelease_ = true;
     applySimulatedRelease();
     if (finished) platform_.mainQueue->post(std::move(finished));
     return;
@@ -45,7 +47,9 @@ std::optional<TernProductReleaseInfo> TernUpdateChecker::releaseFromResponse(
   auto manifest = decodeVersionsManifest(response.body);
   if (!manifest) return std::nullopt;
   const auto entry = manifest->products.find(productId_);
-  if (entry == manifest->products.end()) return std::nullopt;
+  if (entry == manifest->products.end() || !isReleaseVersion(entry->second.version)) {
+    return std::nullopt;
+  }
   return std::move(entry->second);
 }
 
@@ -53,6 +57,7 @@ void TernUpdateChecker::finishCheck(const std::optional<TernProductReleaseInfo>&
                                     bool silent, std::function<void()> finished) {
   {
     ChangeScope scope(*this);
+    lastCheckReachedARelease_ = release.has_value();
     if (release) {
       applyRemoteReleaseInfo(*release);
     } else if (!silent) {

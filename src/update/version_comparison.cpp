@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace wrenfold {
@@ -35,6 +36,12 @@ std::string trimmedVersion(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(kTrimmed);
   return std::string(text.substr(first, last - first + 1));
+}
+
+bool isReleaseVersion(std::string_view text) {
+  const std::string version = trimmedVersion(text);
+  const auto pieces = std::ranges::count(version, '.') + 1;
+  return !version.empty() && std::cmp_equal(versionNumbers(version).size(), pieces);
 }
 
 bool isVersionNewer(std::string_view a, std::string_view b) {

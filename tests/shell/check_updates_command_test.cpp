@@ -46,6 +46,17 @@ TEST(CheckUpdatesCommandTest, PrintsTheOutcomeOfOneCheckAgainstTheMakersHost) {
 
   const CommandOutput unreachable = checkUpdates(host::testing::refusingUrl(), {"check-updates"});
   EXPECT_EQ(unreachable.out, "Could not check for updates (you have v0.9.0)\n");
+  EXPECT_EQ(unreachable.exitStatus, 1);
+
+  // A version that is not one is never taken for an older one.
+  for (const char* version : {"0.9.1-beta", "1.12345678901234567890123.0", "latest"}) {
+    SCOPED_TRACE(version);
+    server.respond("/api/releases/versions",
+                   {200, testing::manifestWith("wrenfold", testing::releaseMembers(version))});
+    const CommandOutput odd = checkUpdates(server.url(""), {"check-updates"});
+    EXPECT_EQ(odd.out, "Could not check for updates (you have v0.9.0)\n");
+    EXPECT_EQ(odd.exitStatus, 1);
+  }
 
   const auto simulated = nlohmann::json::parse(
       checkUpdates(server.url(""), {"check-updates", "--simulate-out-of-date", "--json"}).out);

@@ -44,4 +44,14 @@ TEST(VersionComparisonTest, TrimsTheLeadingVAndSpacesFromBothEnds) {
 }
 
 }  // namespace
+TEST(VersionComparisonTest, OnlyDottedNumbersAreAReleaseVersion) {
+  for (const char* version : {"1", "1.2.10", " v0.9.0 ", "18446744073709551615"}) {
+    EXPECT_TRUE(isReleaseVersion(version)) << version;
+  }
+  for (const char* version : {"", "v", "0.9.1-beta", "1..2", "1.2.", "18446744073709551616",
+                              "1.12345678901234567890123", "1.-2", "1.2 rc"}) {
+    EXPECT_FALSE(isReleaseVersion(version)) << version;
+  }
+}
+
 }  // namespace wrenfold
