@@ -6,6 +6,7 @@
 
 #include "capture/menu_bar_scan.h"
 #include "model/item_labels.h"
+#include "model/whole_number.h"
 #include "store/wrenfold_store.h"
 
 namespace wrenfold {
@@ -82,7 +83,7 @@ void WrenfoldStore::triggerMenuBarItem(const MenuBarItemRecord& item) {
       platform_.input->post(*up);
       assign(statusMessage_,
              "Clicked " + displayLabel(item) + " on menu bar (x=" +
-                 std::to_string(static_cast<std::int64_t>(frame->minX())) + ")",
+                 std::to_string(clampedWholeNumber(frame->minX())) + ")",
              StoreField::statusMessage);
       return;
     }

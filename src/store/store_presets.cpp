@@ -6,6 +6,7 @@
 
 #include "model/ascii_case.h"
 #include "model/preset_catalog.h"
+#include "model/whole_number.h"
 #include "store/display_ordering.h"
 #include "store/hidden_rules.h"
 #include "store/wrenfold_store.h"
@@ -145,7 +146,7 @@ void WrenfoldStore::saveCurrentAsCustomPreset(const std::string& name, const std
 
   // Ids carry the second of saving; two saves within one second take the next free number
   // rather than sharing an id, which would hide the second preset behind the first.
-  long long stamp = static_cast<long long>(std::trunc(platform_.clock->now().count()));
+  std::int64_t stamp = clampedWholeNumber(platform_.clock->now().count());
   const std::vector<MenuBarPreset> presets = allPresets();
   auto idTaken = [&](const std::string& id) {
     return std::ranges::find(presets, id, &MenuBarPreset::id) != presets.end();

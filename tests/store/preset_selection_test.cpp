@@ -129,6 +129,18 @@ TEST_F(PresetSelectionTest, SavingAPresetTrimsItsNameFavoritesItAndNeverReusesAn
   EXPECT_EQ(decodeWrenfoldConfig(readFile(configFile()))->customPresets, presets);
 }
 
+// A clock far past any real date still gives distinct, well-formed ids.
+TEST_F(PresetSelectionTest, AClockFarOffGivesWholeNumberIds) {
+  auto store = storeWith(liveBar());
+  time_->sleep(Seconds(1e308));
+  store->saveCurrentAsCustomPreset("Far");
+  store->saveCurrentAsCustomPreset("Farther");
+  const auto& presets = store->config().customPresets;
+  ASSERT_EQ(presets.size(), 2u);
+  EXPECT_EQ(presets[0].id, "custom-9007199254740992");
+  EXPECT_EQ(presets[1].id, "custom-9007199254740993");
+}
+
 TEST_F(PresetSelectionTest, FavoritesNeverGrowBeyondSixAndTheLastGivesWay) {
   auto store = storeWith(liveBar());
   const auto& catalog = builtInMenuBarPresets();
