@@ -114,6 +114,38 @@ TEST_F(HostNetworkTest, ReportsAnErrorWithoutStatusWhenNoAnswerArrives) {
   EXPECT_THAT(downloadsLeft(), IsEmpty());
 }
 
+// However slowly the bytes come, a transfer ends by its deadline, and a body larger than its
+// limit is cut off; neither leaves a file behind.
+TEST_F(HostNetworkTest, ATrickleOrAnOversizedBodyIsCutOff) {
+  HostNetwork limited{NetworkTimeouts{.request = Seconds{0.3},
+                                      .download = Seconds{0.3},
+                                      .requestInAll = Seconds{1.0},
+                                      .downloadInAll = Seconds{1.0},
+                                      .largestResponse = 1000,
+                                      .largestDownload = 1000}};
+  server.respond("/trickle", CannedResponse{.trickles = true});
+  server.respond("/large", CannedResponse{200, std::string(5000, 'x')});
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/trickle", "no complete answer within 1 s"},
+      {"/large", "the answer is larger than 1000 bytes"},
+  };
+  for (const auto& [path, error] : cases) {
+    SCOPED_TRACE(path);
+    std::optional<HttpResponse> response;
+    limited.request(server.url(path), [&](HttpResponse answer) { response = std::move(answer); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return response.has_value(); }, kLongestWaitMilliseconds));
+    EXPECT_EQ(response->error, error);
+    EXPECT_EQ(response->body, "");
+
+    std::optional<DownloadResult> result;
+    limited.download(server.url(path), {}, [&](DownloadResult done) { result = std::move(done); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, kLongestWaitMilliseconds));
+    EXPECT_EQ(result->error, error);
+    EXPECT_EQ(result->filePath, std::nullopt);
+  }
+  EXPECT_THAT(downloadsLeft(), IsEmpty());
+}
+
 TEST_F(HostNetworkTest, CompletesOnTheMainThreadWhicheverThreadStarted) {
   server.respond("/manifest", CannedResponse{200, "body"});
   bool completedOnMainThread = false;

@@ -1,5 +1,7 @@
 #include "support/loopback_http_server.h"
 
+#include <QTimer>
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -57,6 +59,13 @@ void LoopbackHttpServer::answer(QTcpSocket& socket, const std::string& path) {
   const CannedResponse response =
       found != responses_.end() ? found->second : CannedResponse{404, "no such path"};
   if (response.silent) return;
+  if (response.trickles) {
+    socket.write("HTTP/1.1 200 OK\r\nContent-Length: 900\r\n\r\n");
+    auto* drip = new QTimer(&socket);
+    QObject::connect(drip, &QTimer::timeout, &socket, [&socket] { socket.write("x"); });
+    drip->start(50);
+    return;
+  }
   socket.write(message(response));
   socket.disconnectFromHost();
 }

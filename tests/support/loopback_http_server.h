@@ -13,6 +13,9 @@ struct CannedResponse {
   std::string body;
   std::vector<std::pair<std::string, std::string>> headers;
   bool silent = false;  // takes the request and never answers
+  // Announces a body of 900 bytes and sends one of them every 50 ms, so that the
+  // transfer never stalls and never ends.
+  bool trickles = false;
 };
 
 // An HTTP/1.1 responder on 127.0.0.1 for the network tests, served by the test's event loop.

@@ -1,17 +1,20 @@
 #include "platform/host/host_network.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace wrenfold::host {
@@ -47,6 +50,36 @@ QNetworkRequest webRequest(const QUrl& url, Seconds timeout) {
 }
 
 std::string unsupportedUrl(const std::string& url) { return "not an http or https URL: " + url; }
+
+// What a transfer may take before it is cut off, and why it was, once it has been.
+struct Limits {
+  Seconds inAll;
+  std::int64_t largestBody;
+  std::shared_ptr<std::string> cutOff = std::make_shared<std::string>();
+};
+
+// A slow trickle of bytes keeps the transfer timeout from ever firing, and a body may be larger
+// than anything the caller can use: both end the transfer.
+void enforce(QNetworkReply* reply, const Limits& limits) {
+  auto* deadline = new QTimer(reply);
+  deadline->setSingleShot(true);
+  QObject::connect(deadline, &QTimer::timeout, reply, [reply, cutOff = limits.cutOff, limits] {
+    *cutOff = "no complete answer within " + std::to_string(static_cast<long long>(
+                                                 limits.inAll.count())) + " s";
+    reply->abort();
+  });
+  const auto milliseconds =
+      std::chrono::duration_cast<std::chrono::milliseconds>(limits.inAll).count();
+  deadline->start(static_cast<int>(std::clamp<long long>(milliseconds, 1, std::numeric_limits<int>::max())));
+  QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                   [reply, cutOff = limits.cutOff, largest = limits.largestBody](qint64 received,
+                                                                                 qint64 total) {
+                     if (cutOff->empty() && (received > largest || total > largest)) {
+                       *cutOff = "the answer is larger than " + std::to_string(largest) + " bytes";
+                       reply->abort();
+                     }
+                   });
+}
 
 int statusCode(const QNetworkReply& reply) {
   return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -88,23 +121,28 @@ DownloadResult downloadResult(QNetworkReply& reply, Download& download) {
 }
 
 void startRequest(QNetworkAccessManager& manager, const std::string& url, Seconds timeout,
-                  Completion completion) {
+                  const Limits& limits, Completion completion) {
   const std::optional<QUrl> target = webUrl(url);
   if (!target) {
     completion(HttpResponse{0, {}, unsupportedUrl(url)});
     return;
   }
   QNetworkReply* reply = manager.get(webRequest(*target, timeout));
-  QObject::connect(
-      reply, &QNetworkReply::finished, reply, [reply, completion = std::move(completion)] {
-        reply->deleteLater();
-        completion(
-            HttpResponse{statusCode(*reply), body(*reply).toStdString(), transferError(*reply)});
-      });
+  enforce(reply, limits);
+  QObject::connect(reply, &QNetworkReply::finished, reply,
+                   [reply, cutOff = limits.cutOff, completion = std::move(completion)] {
+                     reply->deleteLater();
+                     if (!cutOff->empty()) {
+                       completion(HttpResponse{statusCode(*reply), {}, *cutOff});
+                       return;
+                     }
+                     completion(HttpResponse{statusCode(*reply), body(*reply).toStdString(),
+                                             transferError(*reply)});
+                   });
 }
 
 void startDownload(QNetworkAccessManager& manager, const std::string& url, Seconds timeout,
-                   Progress progress, DownloadCompletion completion) {
+                   const Limits& limits, Progress progress, DownloadCompletion completion) {
   const std::optional<QUrl> target = webUrl(url);
   if (!target) {
     completion(DownloadResult{0, std::nullopt, unsupportedUrl(url)});
@@ -119,6 +157,7 @@ void startDownload(QNetworkAccessManager& manager, const std::string& url, Secon
   // The download lives as long as these connections, that is as long as the reply: a transfer
   // that is abandoned takes its partial file with it.
   QNetworkReply* reply = manager.get(webRequest(*target, timeout));
+  enforce(reply, limits);
   QObject::connect(reply, &QNetworkReply::readyRead, reply,
                    [reply, download] { save(*reply, *download); });
   QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
@@ -126,9 +165,15 @@ void startDownload(QNetworkAccessManager& manager, const std::string& url, Secon
                      if (progress && total > 0) progress(static_cast<double>(received) / total);
                    });
   QObject::connect(reply, &QNetworkReply::finished, reply,
-                   [reply, download, completion = std::move(completion)] {
+                   [reply, download, cutOff = limits.cutOff,
+                    completion = std::move(completion)] {
                      reply->deleteLater();
-                     completion(downloadResult(*reply, *download));
+                     DownloadResult result = downloadResult(*reply, *download);
+                     if (!cutOff->empty()) {
+                       if (result.filePath) QFile::remove(QString::fromStdString(*result.filePath));
+                       result = DownloadResult{result.statusCode, std::nullopt, *cutOff};
+                     }
+                     completion(std::move(result));
                    });
 }
 
@@ -145,8 +190,10 @@ void HostNetwork::request(const std::string& url, std::function<void(HttpRespons
   QNetworkAccessManager* manager = manager_.get();
   QMetaObject::invokeMethod(
       manager,
-      [manager, url, timeout = timeouts_.request, completion = std::move(completion)]() mutable {
-        startRequest(*manager, url, timeout, std::move(completion));
+      [manager, url, timeout = timeouts_.request,
+       limits = Limits{timeouts_.requestInAll, timeouts_.largestResponse},
+       completion = std::move(completion)]() mutable {
+        startRequest(*manager, url, timeout, limits, std::move(completion));
       },
       Qt::QueuedConnection);
 }
@@ -156,9 +203,10 @@ void HostNetwork::download(const std::string& url, std::function<void(double fra
   QNetworkAccessManager* manager = manager_.get();
   QMetaObject::invokeMethod(
       manager,
-      [manager, url, timeout = timeouts_.download, progress = std::move(progress),
-       completion = std::move(completion)]() mutable {
-        startDownload(*manager, url, timeout, std::move(progress), std::move(completion));
+      [manager, url, timeout = timeouts_.download,
+       limits = Limits{timeouts_.downloadInAll, timeouts_.largestDownload},
+       progress = std::move(progress), completion = std::move(completion)]() mutable {
+        startDownload(*manager, url, timeout, limits, std::move(progress), std::move(completion));
       },
       Qt::QueuedConnection);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,10 +12,15 @@ class QNetworkAccessManager;
 
 namespace wrenfold::host {
 
-// How long a transfer may go without receiving anything before it fails.
+// How long a transfer may go without receiving anything before it fails, how long it may take
+// in all however slowly the bytes trickle in, and how large its body may grow.
 struct NetworkTimeouts {
   Seconds request{8.0};
   Seconds download{60.0};
+  Seconds requestInAll{30.0};
+  Seconds downloadInAll{900.0};
+  std::int64_t largestResponse = 1 << 20;              // a manifest is a few kilobytes
+  std::int64_t largestDownload = std::int64_t{1} << 29;  // 512 MiB, far above any app archive
 };
 
 // HTTP and HTTPS over Qt's network access; other schemes are refused. Redirects are followed,
