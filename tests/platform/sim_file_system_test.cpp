@@ -145,6 +145,18 @@ TEST_F(SimFileSystemTest, AtomicWriteReplacesTheFileWhole) {
                 fs::perms::others_read);
 }
 
+// A save cut off by a kill leaves its temporary; the next save of the same file removes it, and
+// leaves those of other files alone.
+TEST_F(SimFileSystemTest, AtomicWriteRemovesWhatAKilledSaveOfTheSameFileLeft) {
+  hostWrite(root / ".saving-config.json-a1B2c3", "half");
+  hostWrite(root / ".saving-window-map.json-d4E5f6", "other");
+
+  ASSERT_TRUE(files.writeFileAtomically("/config.json", "whole"));
+
+  EXPECT_THAT(hostNames(root),
+              UnorderedElementsAre(".saving-window-map.json-d4E5f6", "config.json"));
+}
+
 TEST_F(SimFileSystemTest, FailedAtomicWriteLeavesNothingBehind) {
   fs::create_directories(root / "Folder/inner");
   hostWrite(root / "Folder/inner/kept.txt", "kept");

@@ -29,12 +29,31 @@ bool writeAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+// The temporaries of one target share a prefix that names it, cut short so that a name near the
+// length limit still leaves room for the random suffix.
+std::string temporaryPrefix(const std::filesystem::path& target) {
+  constexpr std::size_t kLongestNamePart = 64;
+  return ".saving-" + target.filename().string().substr(0, kLongestNamePart) + "-";
+}
+
+// Temporaries a save of the same file left when its process was killed: the data directory's
+// lock lets one process at a time save, so none of them is still being written.
+void removeLeftovers(const std::filesystem::path& target, const std::string& prefix) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix)) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-  // A short fixed prefix rather than the target's own name: a name near the length limit would
-  // otherwise leave no room for the random suffix.
-  std::string temporary = (target.parent_path() / ".saving-XXXXXX").string();
+  const std::string prefix = temporaryPrefix(target);
+  removeLeftovers(target, prefix);
+  std::string temporary = (target.parent_path() / (prefix + "XXXXXX")).string();
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) {
     return false;
