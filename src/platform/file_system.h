@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "platform/property_list.h"
 
 namespace wrenfold {
+
+// Far larger than any file the program reads whole: configuration, property lists, icons.
+inline constexpr std::uintmax_t kLargestReadableFile = std::uintmax_t{64} << 20;
 
 // The Mac's files, addressed by absolute Mac paths ("/Users/ivarrow/Library/LaunchAgents/…").
 class FileSystem {
@@ -19,6 +23,8 @@ class FileSystem {
   virtual bool createDirectories(const std::string& path) = 0;
   // Full paths of the entries, in no particular order; absent when the directory cannot be read.
   virtual std::optional<std::vector<std::string>> contentsOfDirectory(const std::string& path) = 0;
+  // Absent for anything but a regular file (a folder, a FIFO that would block), for a file
+  // larger than kLargestReadableFile, and when it cannot be read.
   virtual std::optional<std::string> readFile(const std::string& path) = 0;
   // Replaces the file whole: a reader sees the old content or the new one, never a mix.
   virtual bool writeFileAtomically(const std::string& path, const std::string& bytes) = 0;

@@ -59,6 +59,7 @@ TEST_F(ConfigFileFaultsTest, AnUnreadableConfigurationIsKeptAsideByteForByte) {
       {"not UTF-8", "{\"activePresetId\": \"\xff\xfe\"}"},
       {"a number out of range", R"({"schemaVersion": 1e400})"},
       {"not an object", "[1, 2, 3]"},
+      {"larger than any configuration", "{\"orderedKeys\": [\"" + std::string(65 << 20, 'k') + "\"]}"},
   };
   for (const auto& [name, text] : files) {
     SCOPED_TRACE(name);

@@ -105,14 +105,18 @@ std::optional<std::vector<std::string>> SimFileSystem::contentsOfDirectory(
 std::optional<std::string> SimFileSystem::readFile(const std::string& path) {
   const auto host = root_.toHost(path);
   std::error_code error;
-  if (!host || !fs::is_regular_file(*host, error)) {
+  if (!host || !fs::is_regular_file(*host, error) ||
+      fs::file_size(*host, error) > kLargestReadableFile || error) {
     return std::nullopt;
   }
   std::ifstream in(*host, std::ios::binary);
   if (!in) {
     return std::nullopt;
   }
-  return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // A file that grew past the limit while it was read, or failed part of the way, is not read.
+  if (in.bad() || bytes.size() > kLargestReadableFile) return std::nullopt;
+  return bytes;
 }
 
 bool SimFileSystem::writeFileAtomically(const std::string& path, const std::string& bytes) {
