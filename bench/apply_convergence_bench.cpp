@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -109,9 +110,8 @@ struct Tally {
 };
 
 // Every screen runs the same seeds, so its figures differ from another's by the screen alone.
-Tally casesOnScreen(const std::string& screen, int cases, Tally& overall) {
+void casesOnScreen(const std::string& screen, int cases, Tally& tally, Tally& overall) {
   const std::vector<std::string> keys = keysOfTheDefaultLaptop(screen);
-  Tally tally;
   for (int index = 0; index < cases; ++index) {
     const unsigned seed = 1000u + static_cast<unsigned>(index);
     std::mt19937 random(seed);
@@ -126,7 +126,6 @@ Tally casesOnScreen(const std::string& screen, int cases, Tally& overall) {
     tally.add(name, start, outcome);
     overall.add(name + " on " + screen, start + " on " + screen, outcome);
   }
-  return tally;
 }
 
 // The default laptop as it starts, each built-in preset applied, then each other one.
@@ -174,32 +173,31 @@ void reportFigures(benchmark::State& state, const std::vector<std::pair<std::str
   std::printf("  %-10s %5.1f%%\n", "overall", 100.0 * overall.share());
 }
 
-void oneApplyBetweenEveryPairOfPresets(benchmark::State& state) {
+// The cases `onScreen` runs on each test screen, tallied per screen and over all of them.
+void tallyEveryScreen(benchmark::State& state,
+                      const std::function<void(const std::string&, Tally&, Tally&)>& onScreen) {
   std::vector<std::pair<std::string, Tally>> screens;
   Tally overall;
   for (auto _ : state) {
     screens.clear();
     overall = {};
     for (const std::string& screen : testing::screenNames()) {
-      presetPairsOnScreen(screen, screens.emplace_back(screen, Tally{}).second, overall);
+      onScreen(screen, screens.emplace_back(screen, Tally{}).second, overall);
     }
   }
   reportFigures(state, screens, overall);
+}
+
+void oneApplyBetweenEveryPairOfPresets(benchmark::State& state) {
+  tallyEveryScreen(state, presetPairsOnScreen);
 }
 BENCHMARK(oneApplyBetweenEveryPairOfPresets)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void oneApplyFromShuffledBars(benchmark::State& state) {
   const int cases = static_cast<int>(state.range(0));
-  std::vector<std::pair<std::string, Tally>> screens;
-  Tally overall;
-  for (auto _ : state) {
-    screens.clear();
-    overall = {};
-    for (const std::string& screen : testing::screenNames()) {
-      screens.emplace_back(screen, casesOnScreen(screen, cases, overall));
-    }
-  }
-  reportFigures(state, screens, overall);
+  tallyEveryScreen(state, [cases](const std::string& screen, Tally& tally, Tally& overall) {
+    casesOnScreen(screen, cases, tally, overall);
+  });
 }
 BENCHMARK(oneApplyFromShuffledBars)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 

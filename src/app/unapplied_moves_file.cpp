@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <fstream>
 #include <iterator>
@@ -41,12 +42,14 @@ std::optional<std::string> readRegularFile(const fs::path& file) {
 // Beside the file, named after it and the second it was set aside, numbered when that is taken;
 // the kernel refuses to replace anything already there.
 std::string movedAside(const fs::path& file) {
-  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+  // The same form of stamp as the configuration kept aside by the store.
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  char stamp[32] = "";
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", ::localtime_r(&now, &local));
+  const std::string base = file.string() + ".unreadable-" + stamp;
   for (int number = 1; number <= 100; ++number) {
-    fs::path aside = file;
-    aside += ".unreadable-" + std::to_string(stamp) + (number > 1 ? "-" + std::to_string(number) : "");
+    const fs::path aside = number == 1 ? base : base + "-" + std::to_string(number);
     if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
       return "Could not read " + file.string() + "; kept it as " + aside.string() +
              " and started with no unapplied moves";
