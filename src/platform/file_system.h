@@ -19,7 +19,10 @@ class FileSystem {
   virtual std::string homeDirectory() = 0;
   virtual std::string temporaryDirectory() = 0;
   virtual bool fileExists(const std::string& path) = 0;
+  // Follows a symbolic link, as the Mac's own query does.
   virtual bool isDirectory(const std::string& path) = 0;
+  // The item itself is a link, whatever it points to (or whether that exists).
+  virtual bool isSymbolicLink(const std::string& path) = 0;
   virtual bool createDirectories(const std::string& path) = 0;
   // Full paths of the entries, in no particular order; absent when the directory cannot be read.
   virtual std::optional<std::vector<std::string>> contentsOfDirectory(const std::string& path) = 0;

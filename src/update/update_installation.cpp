@@ -109,8 +109,9 @@ std::optional<std::string> TernUpdateChecker::applicationIn(const std::string& d
   // The listing comes in no particular order; sorting makes "the first" the same every time.
   std::ranges::sort(*entries);
   for (const std::string& entry : *entries) {
+    // A link would have the relaunch copy whatever it points at, anywhere on the Mac.
     if (asciiLowercased(pathExtension(lastPathComponent(entry))) == "app" &&
-        platform_.files->isDirectory(entry)) {
+        !platform_.files->isSymbolicLink(entry) && platform_.files->isDirectory(entry)) {
       return entry;
     }
   }

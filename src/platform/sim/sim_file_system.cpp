@@ -71,6 +71,12 @@ bool SimFileSystem::isDirectory(const std::string& path) {
   return host && fs::is_directory(*host, error);
 }
 
+bool SimFileSystem::isSymbolicLink(const std::string& path) {
+  const auto host = root_.toHost(path, FinalLink::keep);
+  std::error_code error;
+  return host && fs::is_symlink(fs::symlink_status(*host, error));
+}
+
 bool SimFileSystem::createDirectories(const std::string& path) {
   const auto host = root_.toHost(path);
   if (!host) {

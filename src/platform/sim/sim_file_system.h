@@ -40,6 +40,7 @@ class SimFileSystem final : public FileSystem {
 
   bool fileExists(const std::string& path) override;
   bool isDirectory(const std::string& path) override;
+  bool isSymbolicLink(const std::string& path) override;
   bool createDirectories(const std::string& path) override;
   std::optional<std::vector<std::string>> contentsOfDirectory(const std::string& path) override;
   std::optional<std::string> readFile(const std::string& path) override;
