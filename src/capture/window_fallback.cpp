@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "capture/sibling_apps.h"
@@ -44,24 +45,37 @@ WindowOwner ownerApplication(const Layer25Win& window, const RunningApplication*
           window.name, window.pid};
 }
 
-WindowOwner ownerByTitle(const Layer25Win& window, std::int32_t ownPid,
-                         const std::vector<RunningApplication>& running) {
-  const std::string& name = window.name;
-  const std::int32_t pid = window.pid;
-  if (name == kOwnStatusItemWindowTitle) return {"Wrenfold", std::string(kWrenfoldBundleId), "Wrenfold", ownPid};
-  if (name == "KemptStatusItem") return {"Kempt", "com.emberline.kempt", "Kempt · CPU & RAM", pid};
-  if (name == "quiver") return {"Kempt / Quiver", "org.hammerspoon.Hammerspoon", "16! CPU · Mem", pid};
+// What a window's title alone suggests, for titles that name a known item. The suggestion is
+// only a hint: any application may title its windows so.
+std::optional<WindowOwner> ownerSuggestedByTitle(const std::string& name, std::int32_t pid) {
+  if (name == "KemptStatusItem") return WindowOwner{"Kempt", "com.emberline.kempt", "Kempt · CPU & RAM", pid};
+  if (name == "quiver") return WindowOwner{"Kempt / Quiver", "org.hammerspoon.Hammerspoon", "16! CPU · Mem", pid};
   if (name == "MurmurStatusItem" || contains(name, "murmur") || contains(name, "swiftbar")) {
-    return {"Murmur", "com.ilsen.murmur", "Murmur", pid};
+    return WindowOwner{"Murmur", "com.ilsen.murmur", "Murmur", pid};
   }
-  if (name == "DisplaysStatusItem") return {"Vistrel (Displays)", "com.ilsen.displays", "CV", pid};
-  if (contains(name, "obsidianMenuBar")) return {"Obsidian (Raycast)", "com.raycast.macos", "Obsidian", pid};
-  if (name == "raycastIcon" || contains(name, "menu-bar")) return {"Raycast", "com.raycast.macos", "Raycast", pid};
+  if (name == "DisplaysStatusItem") return WindowOwner{"Vistrel (Displays)", "com.ilsen.displays", "CV", pid};
+  if (contains(name, "obsidianMenuBar")) return WindowOwner{"Obsidian (Raycast)", "com.raycast.macos", "Obsidian", pid};
+  if (name == "raycastIcon" || contains(name, "menu-bar")) return WindowOwner{"Raycast", "com.raycast.macos", "Raycast", pid};
   if (name == "bb3cc23c-6950-4e96-8b40-850e09f46934") {
-    return {"1Password", "com.1password.1password", "1Password", pid};
+    return WindowOwner{"1Password", "com.1password.1password", "1Password", pid};
   }
-  if (name == "statusBarItem") return {"VLC", "org.videolan.vlc", "VLC", pid};
-  const RunningApplication* owner = runningOwner(running, pid);
+  if (name == "statusBarItem") return WindowOwner{"VLC", "org.videolan.vlc", "VLC", pid};
+  return std::nullopt;
+}
+
+// Without Accessibility the window list's owner is the only evidence of whose item a window is;
+// a title is believed only when the owning process is the application it names. Otherwise an
+// application could pass its window off as another's, and an uninstall of it would remove the
+// other application's login items.
+WindowOwner ownerOfWindow(const Layer25Win& window, std::int32_t ownPid,
+                          const std::vector<RunningApplication>& running) {
+  const std::string& name = window.name;
+  if (name == kOwnStatusItemWindowTitle && window.pid == ownPid) {
+    return {"Wrenfold", std::string(kWrenfoldBundleId), "Wrenfold", ownPid};
+  }
+  const RunningApplication* owner = runningOwner(running, window.pid);
+  const auto suggested = ownerSuggestedByTitle(name, window.pid);
+  if (suggested && owner && owner->bundleIdentifier == suggested->bundleId) return *suggested;
   // Another application's window may well be titled "Battery"; only Control Center's own windows
   // are its modules.
   if (ownedByControlCenter(owner) &&
@@ -69,7 +83,7 @@ WindowOwner ownerByTitle(const Layer25Win& window, std::int32_t ownPid,
     std::string description = name == "BentoBox-0"     ? "Control Center"
                               : name == "UserSwitcher" ? "Ilsen Varrow"
                                                        : name;
-    return {"Control Center", std::string(kControlCenterBundleId), description, pid};
+    return {"Control Center", std::string(kControlCenterBundleId), description, window.pid};
   }
   return ownerApplication(window, owner);
 }
@@ -84,11 +98,15 @@ void appendWindowOnlyRecords(ScanContext& context, const std::vector<RunningAppl
   const std::int32_t ownPid = context.platform.workspace->currentProcessIdentifier();
   for (const Layer25Win& window : windows) {
     if (claimed.contains(window.wid) || skippedOwners.contains(window.pid)) continue;
+    // What Accessibility once said of this window number holds only while the same process
+    // owns it; a number reused by another process, or a stored map edited, is no evidence.
     auto cached = context.windowIdentityMap.find(window.wid);
     const CachedWindowIdentity* identity =
-        cached != context.windowIdentityMap.end() ? &cached->second : nullptr;
+        cached != context.windowIdentityMap.end() && cached->second.pid == window.pid
+            ? &cached->second
+            : nullptr;
 
-    WindowOwner owner = ownerByTitle(window, ownPid, running);
+    WindowOwner owner = ownerOfWindow(window, ownPid, running);
     std::string title = window.name;
     if (identity) {
       owner = {identity->appName, identity->bundleId, identity->itemDescription, identity->pid};
