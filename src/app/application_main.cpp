@@ -42,11 +42,14 @@ Platform applicationPlatform(const std::shared_ptr<sim::SimulatedMac>& mac,
   return platform;
 }
 
+bool saveWorld(const sim::World& world, const std::string& dataDirectory) {
+  if (sim::savePersistedWorld(dataDirectory, world)) return true;
+  std::cerr << "wrenfold: cannot save the simulated Mac in " << dataDirectory << '\n';
+  return false;
+}
+
 void saveWorld(sim::SimulatedMac& mac, const std::string& dataDirectory) {
-  const sim::World world = mac.withWorld([](const sim::World& now) { return now; });
-  if (!sim::savePersistedWorld(dataDirectory, world)) {
-    std::cerr << "wrenfold: cannot save the simulated Mac in " << dataDirectory << '\n';
-  }
+  saveWorld(mac.withWorld([](const sim::World& now) { return now; }), dataDirectory);
 }
 
 // What the program runs with once the simulated Mac is read, held together so the launch can
@@ -64,6 +67,9 @@ class OpenedMac {
                   {.quickMenuPosition = [this] { return desktop_.ownItemMenuPosition(); },
                    .launched = [this] { desktop_.show(); }}) {
     desktop_.setWindowTitle(QString::fromUtf8(kDesktopWindowTitle));
+    mac_->keepWorldBeforeTrashing([directory = dataDirectory_](const sim::World& world) {
+      return saveWorld(world, directory);
+    });
   }
 
   // False when this copy handed the user over to the one already running.

@@ -94,7 +94,7 @@ const std::vector<CommandSpec>& builtInCommands() {
        "switch off what starts an item (login item, launch agents, module)",
        1, {}, runDisableCommand, {}, 1},
       {"uninstall", "uninstall ITEM [--yes] [--keep-support-files]",
-       "move an item's application and its agents to the Trash",
+       "move an item's application and its agents to the Trash, or finish one cut short",
        1, {"--yes", "--keep-support-files"}, runUninstallCommand, {}, 1},
       {"reveal", "reveal ITEM [--agents]",
        "show an item's application, or its launch agents, in Finder",

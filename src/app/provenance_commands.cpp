@@ -1,5 +1,6 @@
 #include "app/provenance_commands.h"
 
+#include <functional>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,8 @@
 #include "app/cli_session.h"
 #include "app/status_report.h"
 #include "model/item_labels.h"
+#include "system/app_bundle.h"
+#include "system/uninstall_journal.h"
 
 namespace wrenfold {
 namespace {
@@ -17,6 +20,19 @@ using nlohmann::json;
 
 json optionalText(const std::optional<std::string>& text) {
   return text ? json(*text) : json(nullptr);
+}
+
+// A launch agent of the user's own still in place starts the item again at the next login; the
+// ones outside the home are only unloaded, as the message says.
+bool startsAgainAtLogin(CliSession& session, const MenuBarItemRecord& item) {
+  const std::string home = session.platform().files->homeDirectory();
+  bool remains = false;
+  for (const std::string& agent : session.store().diagnoseItemOrigin(item).matchingLaunchAgents) {
+    if (!isSameOrInside(agent, home)) continue;
+    session.err() << "wrenfold: " << agent << " is still in place and starts it again at login\n";
+    remains = true;
+  }
+  return remains;
 }
 
 json provenanceToJson(const MenuBarItemRecord& item, const MenuBarItemProvenance& origin) {
@@ -53,6 +69,26 @@ void printProvenance(std::ostream& out, const MenuBarItemRecord& item,
       << '\n';
 }
 
+int runUninstall(CliSession& session, const std::string& bundlePath,
+                 const std::function<void(WrenfoldStore&)>& uninstall) {
+  const OperationReport report = runStoreOperation(session, uninstall);
+  if (report.messages.empty()) {
+    if (!session.line().has("--yes") && !session.hasTerminal()) {
+      session.err() << "wrenfold: nothing was moved: confirm on a terminal, or pass --yes\n";
+      return kExitUsage;
+    }
+    session.err() << "wrenfold: cancelled; nothing was moved\n";
+    return kExitFailure;
+  }
+  const int status = printReport(session, report);
+  // The bundle is looked for again: only its absence makes the uninstall done.
+  if (status == 0 && session.platform().files->fileExists(bundlePath)) {
+    session.err() << "wrenfold: " << bundlePath << " is still in place\n";
+    return kExitFailure;
+  }
+  return status;
+}
+
 }  // namespace
 
 int runWhyCommand(CliSession& session) {
@@ -76,12 +112,18 @@ int runDisableCommand(CliSession& session) {
                   << "' cannot be switched off: " << origin.originCategory << '\n';
     return kExitFailure;
   }
-  return printReport(session, runStoreOperation(session, [&](WrenfoldStore& store) {
-                       store.disableItemHolistically(*item);
-                     }));
+  const int status = printReport(session, runStoreOperation(session, [&](WrenfoldStore& store) {
+                                   store.disableItemHolistically(*item);
+                                 }));
+  return status == 0 && startsAgainAtLogin(session, *item) ? kExitFailure : status;
 }
 
 int runUninstallCommand(CliSession& session) {
+  if (const auto pending = session.store().interruptedUninstall();
+      pending && namesPendingUninstall(*pending, session.line().positional.at(0))) {
+    return runUninstall(session, pending->bundlePath,
+                        [](WrenfoldStore& store) { store.finishInterruptedUninstall(); });
+  }
   auto item = chosenItem(session, 0);
   if (!item) return kExitUsage;
   const MenuBarItemProvenance origin = session.store().diagnoseItemOrigin(*item);
@@ -90,17 +132,8 @@ int runUninstallCommand(CliSession& session) {
                   << "' cannot be uninstalled: " << origin.originCategory << '\n';
     return kExitFailure;
   }
-  const OperationReport report = runStoreOperation(
-      session, [&](WrenfoldStore& store) { store.promptAndUninstallApp(*item); });
-  if (report.messages.empty()) {
-    if (!session.line().has("--yes") && !session.hasTerminal()) {
-      session.err() << "wrenfold: nothing was moved: confirm on a terminal, or pass --yes\n";
-      return kExitUsage;
-    }
-    session.err() << "wrenfold: cancelled; nothing was moved\n";
-    return kExitFailure;
-  }
-  return printReport(session, report);
+  return runUninstall(session, *origin.topLevelAppURL,
+                      [&](WrenfoldStore& store) { store.promptAndUninstallApp(*item); });
 }
 
 int runRevealCommand(CliSession& session) {

@@ -33,6 +33,8 @@ class FileSystem {
   virtual bool writeFileAtomically(const std::string& path, const std::string& bytes) = 0;
   // Gives the item the path `to`; fails, changing nothing, when anything stands there already.
   virtual bool renameItem(const std::string& from, const std::string& to) = 0;
+  // Deletes one of the program's own files (never a folder); false when it stays.
+  virtual bool removeFile(const std::string& path) = 0;
   // Moves the item into the user's Trash; the path it landed at, or absent on failure.
   virtual std::optional<std::string> trashItem(const std::string& path) = 0;
   // An XML or binary property list whose top level is a dictionary; absent otherwise.

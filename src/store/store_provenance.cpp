@@ -7,6 +7,7 @@
 #include "system/app_bundle.h"
 #include "system/app_uninstall.h"
 #include "system/holistic_disable.h"
+#include "system/launch_agents.h"
 
 namespace wrenfold {
 
@@ -112,13 +113,38 @@ void WrenfoldStore::promptAndUninstallApp(const MenuBarItemRecord& item) {
            StoreField::statusMessage);
     return;
   }
-  UninstallPlan plan = planUninstall(*platform_.files, item.fields(), provenance);
+  confirmAndUninstall({item->id, item->bundleId, item->appName, *provenance.topLevelAppURL},
+                      planUninstall(*platform_.files, item.fields(), provenance));
+}
+
+std::optional<PendingUninstall> WrenfoldStore::interruptedUninstall() const {
+  const auto text = platform_.files->readFile(uninstallJournalURL_);
+  return text ? decodePendingUninstall(*text) : std::nullopt;
+}
+
+void WrenfoldStore::finishInterruptedUninstall() {
+  const auto pending = interruptedUninstall();
+  if (!pending) return;
+  const MenuBarItemFields item = pendingItem(*pending);
+  MenuBarItemProvenance provenance;
+  provenance.topLevelAppURL = pending->bundlePath;
+  provenance.matchingLaunchAgents =
+      findMatchingLaunchAgents(*platform_.files, item, provenance.topLevelAppURL);
+  confirmAndUninstall(*pending, planUninstall(*platform_.files, item, provenance));
+}
+
+void WrenfoldStore::confirmAndUninstall(const PendingUninstall& pending,
+                                        const UninstallPlan& plan) {
   const AlertResponse answer = platform_.userInterface->runModalAlert(uninstallConfirmation(plan));
   if (answer.button != kAlertFirstButtonReturn) return;
   const bool includeSupportFiles = !plan.supportFiles.empty() && answer.suppressionChecked;
+  // Without the record a cut-short uninstall could not be finished once the item left the bar;
+  // the uninstall itself goes ahead all the same.
+  platform_.files->writeFileAtomically(uninstallJournalURL_, encodePendingUninstall(pending));
+  const MenuBarItemRecord item{pendingItem(pending)};
   std::vector<RunningApplication> stopped = stopApplication(platform_, item.fields(), plan);
 
-  afterDelay(kQuitGracePeriod, [item, plan = std::move(plan), stopped = std::move(stopped),
+  afterDelay(kQuitGracePeriod, [item, plan, stopped = std::move(stopped),
                                 includeSupportFiles](WrenfoldStore& store) {
     const bool bundleMoved =
         removeApplicationFiles(store.platform_, stopped, plan, includeSupportFiles);
@@ -127,7 +153,9 @@ void WrenfoldStore::promptAndUninstallApp(const MenuBarItemRecord& item) {
     forgetItemKeys(updated, item.fields());
     store.assign(store.config_, std::move(updated), StoreField::config);
     store.persistActivePresetCustomization();
-    if (!bundleMoved) {
+    if (bundleMoved) {
+      store.platform_.files->removeFile(store.uninstallJournalURL_);
+    } else {
       store.platform_.workspace->activateFileViewerSelecting({plan.bundlePath});
     }
     store.assign(store.statusMessage_, uninstallMessage(item, plan, bundleMoved),

@@ -40,6 +40,7 @@ WrenfoldStore::WrenfoldStore(ConstructionKey, Platform platform)
   platform_.files->createDirectories(configDirectory);
   configURL_ = configDirectory + "/config.json";
   windowMapURL_ = configDirectory + "/window-map.json";
+  uninstallJournalURL_ = configDirectory + "/uninstall-in-progress.json";
   // A first launch has no arrangement of its own yet: the active preset's is built once there
   // are items to build it from, as selecting the preset builds it.
   activePresetPendingOnFirstScan_ = !platform_.files->fileExists(configURL_);

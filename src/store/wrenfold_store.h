@@ -23,6 +23,8 @@
 #include "store/store_changes.h"
 #include "system/menu_bar_arranger.h"
 #include "system/menu_bar_item_provenance.h"
+#include "system/app_uninstall.h"
+#include "system/uninstall_journal.h"
 
 namespace wrenfold {
 
@@ -173,6 +175,10 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   void disableItemHolistically(const MenuBarItemRecord& item);
   // Asks first; the files move 0.18 s after the processes were asked to quit.
   void promptAndUninstallApp(const MenuBarItemRecord& item);
+  // An uninstall confirmed and then cut short before its end, whose item may have left the bar.
+  std::optional<PendingUninstall> interruptedUninstall() const;
+  // Asks again, listing what is still in place, then does what is left.
+  void finishInterruptedUninstall();
   void revealAppInFinder(const MenuBarItemRecord& item);
   void revealLaunchAgentInFinder(const MenuBarItemRecord& item);
 
@@ -222,6 +228,9 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
                          const std::string& presetName);
   std::string arrangementMessage(const ArrangementCheck& check, const ArrangementOutcome& outcome,
                                  const std::string& presetName, bool onlySync) const;
+  // Asks with the plan's list, then stops the application and moves what it lists, keeping the
+  // uninstall on disk until it is done.
+  void confirmAndUninstall(const PendingUninstall& pending, const UninstallPlan& plan);
   // Runs `work` on the main queue after `delay`, unless the store is gone by then.
   void afterDelay(double seconds, std::function<void(WrenfoldStore&)> work);
   void rescanSoon(double seconds);
@@ -274,6 +283,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   bool lastArrangementReached_ = true;
   std::string configURL_;
   std::string windowMapURL_;
+  std::string uninstallJournalURL_;
   WindowIdentityMap windowIdentityMap_;
   double dragAccumulatedX_ = 0;
   SnapshotCache snapshotCache_;

@@ -117,7 +117,11 @@ bool removeApplicationFiles(const Platform& platform,
                             const std::vector<RunningApplication>& stopped,
                             const UninstallPlan& plan, bool includeSupportFiles) {
   forceQuitSurvivors(*platform.workspace, stopped);
-  const bool bundleMoved = platform.files->trashItem(plan.bundlePath).has_value();
+  // An uninstall run again after it was cut short finds the bundle gone already; that part of
+  // the job is done.
+  FileSystem& files = *platform.files;
+  const bool bundleMoved = files.trashItem(plan.bundlePath).has_value() ||
+                           (!files.fileExists(plan.bundlePath) && !files.isSymbolicLink(plan.bundlePath));
   if (includeSupportFiles) {
     for (const std::string& file : plan.supportFiles) {
       platform.files->trashItem(file);

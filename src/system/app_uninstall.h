@@ -42,7 +42,8 @@ std::vector<RunningApplication> stopApplication(const Platform& platform,
                                                 const UninstallPlan& plan);
 
 // Once the processes have had their moment to quit: forces those still running, then moves the
-// bundle and, when asked, the support files to the Trash. Whether the bundle moved.
+// bundle and, when asked, the support files to the Trash. Whether the bundle is out of its
+// place: moved now, or gone already.
 bool removeApplicationFiles(const Platform& platform,
                             const std::vector<RunningApplication>& stopped,
                             const UninstallPlan& plan, bool includeSupportFiles);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,17 @@ class ProvenanceCommandTest : public ::testing::Test {
     }
     std::ranges::sort(names);
     return names;
+  }
+
+  // Places the Trash may not take from, in the world the commands run on.
+  void setProtected(const json& paths) {
+    if (!std::filesystem::exists(runner_.dataDirectory() / ".world.json")) {
+      ASSERT_EQ(runner_.run({"status"}).exitStatus, 0);
+    }
+    const auto file = runner_.dataDirectory() / ".world.json";
+    json world = json::parse(std::ifstream(file));
+    world["protectedPaths"] = paths;
+    std::ofstream(file) << world.dump();
   }
 
   testing::WrenfoldRunner runner_;
@@ -77,6 +89,34 @@ TEST_F(ProvenanceCommandTest, UninstallShowsTheAlertAndMovesNothingUnlessConfirm
   EXPECT_THAT(trashed(), ::testing::ElementsAre("Kempt.app", "com.emberline.kempt.helper.plist",
                                                 "com.emberline.kempt.updater.plist"));
   EXPECT_THAT(runner_.run({"status"}).out, Not(HasSubstr("com.emberline.kempt")));
+}
+
+TEST_F(ProvenanceCommandTest, AnUninstallLeavingTheBundleFailsAndRunningItAgainFinishesIt) {
+  setProtected({"/Applications/Kempt.app"});
+
+  const RunResult stopped = runner_.run({"uninstall", "kempt", "--yes"});
+  EXPECT_EQ(stopped.exitStatus, 1);
+  EXPECT_THAT(stopped.out, HasSubstr("could not move /Applications/Kempt.app"));
+  EXPECT_THAT(stopped.err, HasSubstr("/Applications/Kempt.app is still in place"));
+  EXPECT_THAT(runner_.run({"status"}).out, Not(HasSubstr("com.emberline.kempt")));
+
+  setProtected(json::array());
+  const RunResult finished = runner_.run({"uninstall", "kempt", "--yes"});
+  ASSERT_EQ(finished.exitStatus, 0) << finished.err;
+  EXPECT_THAT(finished.out, HasSubstr("Uninstall Kempt.app & Stop Background Processes?"));
+  EXPECT_THAT(finished.out, HasSubstr("Uninstalled Kempt.app"));
+  EXPECT_THAT(trashed(), ::testing::Contains("Kempt.app"));
+  // Done: the same words now name whatever else matches them, as they did before.
+  EXPECT_THAT(runner_.run({"uninstall", "kempt"}).out, Not(HasSubstr("Kempt.app")));
+}
+
+TEST_F(ProvenanceCommandTest, ADisableLeavingAnAgentOfTheUsersFails) {
+  setProtected({"/Users/ivarrow/Library/LaunchAgents"});
+  const RunResult result = runner_.run({"disable", "kempt"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_THAT(result.out, HasSubstr("could not move com.emberline.kempt.helper.plist to Trash"));
+  EXPECT_THAT(result.err, HasSubstr("com.emberline.kempt.helper.plist is still in place and "
+                                    "starts it again at login"));
 }
 
 TEST_F(ProvenanceCommandTest, WhatCannotBeDoneIsRefused) {

@@ -18,6 +18,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
@@ -278,6 +279,79 @@ TEST_F(StoreProvenanceTest, UninstallMovesExactlyWhatTheAlertListedAndForgetsThe
 
   time_->advance(Seconds(0.8));
   EXPECT_FALSE(hasItem(kKempt));
+}
+
+// The program killed right after its Nth move into the Trash: the Mac as it kept itself just
+// before that move, and the disk with the move made.
+struct Killed {};
+
+TEST_F(StoreProvenanceTest, AnUninstallOrDisableCutShortFinishesWhenAskedAgain) {
+  enum class Operation { uninstall, disable };
+  const struct {
+    Operation operation;
+    int killedAfterMoves;
+  } cases[] = {
+      {Operation::uninstall, 1}, {Operation::uninstall, 3}, {Operation::uninstall, 4},
+      {Operation::uninstall, 6}, {Operation::uninstall, 8}, {Operation::disable, 1},
+  };
+  // A second agent of the user's, so that a disable too moves more than once.
+  const std::string secondAgent = std::string(kHome) + "/Library/LaunchAgents/com.emberline.kempt.second.plist";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.operation == Operation::uninstall ? "uninstall" : "disable") +
+                 " killed after move " + std::to_string(c.killedAfterMoves));
+    restartMacOnEmptyDisk();
+    platform_.files->writeFileAtomically(
+        secondAgent, "<plist><dict><key>Label</key><string>com.emberline.kempt.second</string>"
+                     "</dict></plist>");
+    world([&](sim::World& w) { w.launchdJobs.push_back({"com.emberline.kempt.second", secondAgent}); });
+    startWithConfig(R"({"schemaVersion":4,"pinnedKeys":["com.emberline.kempt::item-0"]})");
+    std::optional<sim::World> kept;
+    int moves = 0;
+    mac_->keepWorldBeforeTrashing([&](const sim::World& world) {
+      if (moves++ == c.killedAfterMoves) throw Killed{};
+      kept = world;
+      return true;
+    });
+    answerAlert(kAlertFirstButtonReturn, true);
+    const auto operate = [&](WrenfoldStore& store) {
+      if (c.operation == Operation::disable) {
+        store.disableItemHolistically(item(store, kKempt));
+      } else if (const auto pending = store.interruptedUninstall()) {
+        EXPECT_EQ(pending->bundlePath, kKemptBundle);
+        store.finishInterruptedUninstall();
+      } else {
+        store.promptAndUninstallApp(item(store, kKempt));
+      }
+      time_->advance(Seconds(1));
+    };
+    EXPECT_THROW(operate(*store_), Killed);
+
+    store_.reset();
+    time_ = std::make_shared<sim::VirtualTime>();
+    mac_ = std::make_shared<sim::SimulatedMac>(root_.path(), *kept, timeServices());
+    platform_ = sim::makeSimulatedPlatform(mac_);
+    store_ = startStore();
+    answerAlert(kAlertFirstButtonReturn, true);
+    operate(*store_);
+
+    const sim::World world = mac_->withWorld([](const sim::World& w) { return w; });
+    for (const auto& job : world.launchdJobs) EXPECT_THAT(job.label, Not(HasSubstr("kempt")));
+    for (const auto& login : world.loginItems) EXPECT_NE(login.name, "Kempt");
+    for (const auto& running : world.applications) {
+      EXPECT_NE(running.app.bundleId, "com.emberline.kempt") << running.pid;
+    }
+    EXPECT_FALSE(onDisk(kKemptAgent));
+    EXPECT_FALSE(onDisk(secondAgent));
+    if (c.operation == Operation::uninstall) {
+      EXPECT_FALSE(onDisk(kKemptBundle));
+      EXPECT_FALSE(onDisk(kKemptSystemAgent));
+      for (const std::string& file : kKemptSupportFiles) EXPECT_FALSE(onDisk(file)) << file;
+      EXPECT_EQ(store_->interruptedUninstall(), std::nullopt);
+      EXPECT_THAT(store_->config().pinnedKeys, Not(Contains(kKempt)));
+      EXPECT_EQ(store_->statusMessage(),
+                "Uninstalled Kempt.app (moved to Trash & stopped background processes)");
+    }
+  }
 }
 
 TEST_F(StoreProvenanceTest, UntickingTheCheckboxKeepsTheSupportFiles) {

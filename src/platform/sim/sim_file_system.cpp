@@ -141,6 +141,13 @@ bool SimFileSystem::renameItem(const std::string& from, const std::string& to) {
          ::renameat2(AT_FDCWD, source->c_str(), AT_FDCWD, target->c_str(), RENAME_NOREPLACE) == 0;
 }
 
+bool SimFileSystem::removeFile(const std::string& path) {
+  if (mayWrite_ && !mayWrite_()) return false;
+  const auto host = movableItem(root_, normalizeMacPath(path), FinalLink::keep);
+  std::error_code error;
+  return host && !fs::is_directory(fs::symlink_status(*host, error)) && fs::remove(*host, error);
+}
+
 std::optional<std::string> SimFileSystem::trashItem(const std::string& path) {
   const auto item = normalizeMacPath(path);
   const auto host = movableItem(root_, item, FinalLink::keep);

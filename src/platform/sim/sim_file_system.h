@@ -47,6 +47,7 @@ class SimFileSystem final : public FileSystem {
   bool writeFileAtomically(const std::string& path, const std::string& bytes) override;
   // A symbolic link is renamed itself, not its target.
   bool renameItem(const std::string& from, const std::string& to) override;
+  bool removeFile(const std::string& path) override;
   // Into "/Users/<userName>/.Trash", made on demand, numbering the name as the Finder does when
   // it is taken there. A symbolic link is moved itself, not its target.
   std::optional<std::string> trashItem(const std::string& path) override;

@@ -38,9 +38,12 @@ bool SimulatedMac::mayTrash(const std::string& path, const std::filesystem::path
   });
   if (refused) {
     record("trash-refused", {path});
+    return false;
   }
-  return !refused;
+  return !worldKeeper_ || worldKeeper_(withWorld([](const World& world) { return world; }));
 }
+
+void SimulatedMac::keepWorldBeforeTrashing(WorldKeeper keeper) { worldKeeper_ = std::move(keeper); }
 
 void SimulatedMac::record(std::string kind, std::vector<std::string> detail) {
   const double now = time_.clock->now().count();

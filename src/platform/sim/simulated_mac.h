@@ -48,6 +48,13 @@ class SimulatedMac {
   // Once this returns, the observer is not running and never runs again.
   void stopObservingChanges(std::uint64_t id);
 
+  // Given the world just before anything is moved into the Trash. Whoever keeps the world on
+  // disk writes it there, so a program killed right after the move leaves a world that already
+  // holds what came before it (processes quit, jobs unloaded), as a real Mac would. When it
+  // returns false the item stays where it is.
+  using WorldKeeper = std::function<bool(const World&)>;
+  void keepWorldBeforeTrashing(WorldKeeper keeper);
+
   // Appends to the event log, stamped with the Mac's current time.
   void record(std::string kind, std::vector<std::string> detail = {});
 
@@ -59,7 +66,8 @@ class SimulatedMac {
   StatusItemActions& statusItemActions() { return statusItemActions_; }
 
  private:
-  // The Trash takes nothing inside the world's protected paths; a refusal is logged.
+  // The Trash takes nothing inside the world's protected paths (a refusal is logged), nor
+  // anything before the world is kept.
   bool mayTrash(const std::string& path, const std::filesystem::path& hostPath);
 
   // Tells the observers when it goes, after the world's lock has been released.
@@ -80,6 +88,7 @@ class SimulatedMac {
 
   std::mutex mutex_;
   World world_;
+  WorldKeeper worldKeeper_;
   std::mutex observersMutex_;
   std::map<std::uint64_t, ChangeObserver> changeObservers_;
   std::uint64_t nextObserverId_ = 1;
