@@ -15,7 +15,7 @@
 #include "platform/sim/simulated_mac.h"
 #include "platform/sim/simulated_platform.h"
 #include "platform/sim/virtual_time.h"
-#include "ui/literal_live_menu_bar_strip_view.h"
+#include "ui/menu_bar_strip_view.h"
 
 namespace wrenfold {
 namespace {
@@ -69,7 +69,7 @@ class FortyItemStrip {
     platform_ = sim::makeSimulatedPlatform(mac_);
     program_ = launchProgram(platform_, [](MouseButton) {});
     time_->runUntilIdle();
-    strip_ = std::make_unique<LiteralLiveMenuBarStripView>(program_.store);
+    strip_ = std::make_unique<MenuBarStripView>(program_.store);
     strip_->resize(1600, strip_->sizeHint().height());
     strip_->show();
     strip_->finishAnimations();
@@ -87,7 +87,7 @@ class FortyItemStrip {
   FortyItemStrip(const FortyItemStrip&) = delete;
   FortyItemStrip& operator=(const FortyItemStrip&) = delete;
 
-  LiteralLiveMenuBarStripView& strip() { return *strip_; }
+  MenuBarStripView& strip() { return *strip_; }
   std::size_t itemCount() const { return program_.store->onBarLeftToRightItems().size(); }
 
   void paintFrame() {
@@ -106,7 +106,7 @@ class FortyItemStrip {
   std::shared_ptr<sim::SimulatedMac> mac_;
   Platform platform_;
   LaunchedProgram program_;
-  std::unique_ptr<LiteralLiveMenuBarStripView> strip_;
+  std::unique_ptr<MenuBarStripView> strip_;
   QImage frame_;
 };
 

@@ -21,7 +21,7 @@ bool opensStudioAtLaunch(const std::vector<std::string>& arguments) {
 }
 
 WrenfoldAppDelegate::WrenfoldAppDelegate(Platform platform, std::vector<std::string> arguments,
-                                         TernUpdateSettings updates, Hooks hooks)
+                                         UpdateSettings updates, Hooks hooks)
     : platform_(std::move(platform)),
       arguments_(std::move(arguments)),
       updates_(std::move(updates)),
@@ -62,7 +62,7 @@ StudioWindow& WrenfoldAppDelegate::ensureStudioWindow() {
   if (!studioWindow_) studioWindow_ = std::make_unique<StudioWindow>();
   if (!studioWindow_->isFilled()) {
     studioWindow_->fill(
-        program_.store, *platform_.loginItem, TernUpdateChecker::create(platform_, updates_),
+        program_.store, *platform_.loginItem, UpdateChecker::create(platform_, updates_),
         StudioWindow::Hooks{
             .closed =
                 [this] { platform_.workspace->setActivationPolicy(ActivationPolicy::accessory); },
@@ -121,7 +121,7 @@ std::unique_ptr<QMenu> WrenfoldAppDelegate::buildQuickMenu() {
         break;
       case QuickMenuEntry::Kind::preset: {
         QAction* preset = menu->addAction(title, [this, id = entry.presetId] {
-          applyPresetFromMenu(*program_.store, id);
+          selectPresetFromMenu(*program_.store, id);
         });
         preset->setCheckable(entry.checked);
         preset->setChecked(entry.checked);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/davadizi_do_riz_adi_controller.h"
+#include "app/floating_bar_controller.h"
 #include "app/program_launch.h"
 #include "app/studio_window.h"
 #include "platform/platform.h"
@@ -33,7 +33,7 @@ class WrenfoldAppDelegate {
 
   // `updates` configure the studio's update checker; quitting the application is added here.
   WrenfoldAppDelegate(Platform platform, std::vector<std::string> arguments,
-                      TernUpdateSettings updates, Hooks hooks);
+                      UpdateSettings updates, Hooks hooks);
   ~WrenfoldAppDelegate();
 
   // Start-up. False when this copy has handed the user over to the one already running and
@@ -51,7 +51,7 @@ class WrenfoldAppDelegate {
 
   const std::shared_ptr<WrenfoldStore>& store() const { return program_.store; }
   StudioWindow* studioWindow() const { return studioWindow_.get(); }
-  DavadiziDoRizAdiController& floatingBar() { return floatingBar_; }
+  FloatingBarController& floatingBar() { return floatingBar_; }
 
  private:
   void finishLaunching();
@@ -61,10 +61,10 @@ class WrenfoldAppDelegate {
 
   Platform platform_;
   std::vector<std::string> arguments_;
-  TernUpdateSettings updates_;
+  UpdateSettings updates_;
   Hooks hooks_;
   LaunchedProgram program_;
-  DavadiziDoRizAdiController floatingBar_;
+  FloatingBarController floatingBar_;
   std::unique_ptr<StudioWindow> studioWindow_;
 };
 

@@ -60,14 +60,14 @@ int runStatusCommand(CliSession& session) {
                      {"onBarRightToLeft", idsOf(store.onBarRightToLeftItems())},
                      {"hiddenFromBar", idsOf(store.hiddenFromBarItems())},
                      {"behindNotch", idsOf(store.behindNotchItems())},
-                     {"savedPixels", store.cachedSavedPixels()},
+                     {"savedPixels", store.savedWidthPoints()},
                      {"activePresetId", store.activePreset().id},
                      {"statusMessage", store.statusMessage()}};
     session.out() << document.dump(2) << '\n';
     return 0;
   }
   printItemTable(session.out(), store);
-  session.out() << '\n' << countsLine(store) << " · " << store.cachedSavedPixels()
+  session.out() << '\n' << countsLine(store) << " · " << store.savedWidthPoints()
                 << " pt saved · preset " << store.activePreset().id << '\n';
   return 0;
 }

@@ -12,7 +12,7 @@
 #include "app/qt_runtime.h"
 #include "platform/host/host_network.h"
 #include "platform/sim/sim_network.h"
-#include "update/tern_update_checker.h"
+#include "update/update_checker.h"
 
 namespace wrenfold {
 namespace {
@@ -29,7 +29,7 @@ Platform platformWithNetwork(CliSession& session) {
 
 // Answers arrive on this thread's event loop, and the checker's own steps on the simulated
 // Mac's main queue; both run until the check has finished.
-void waitForCheck(CliSession& session, TernUpdateChecker& checker) {
+void waitForCheck(CliSession& session, UpdateChecker& checker) {
   QEventLoop loop;
   bool finished = false;
   checker.checkForUpdates(false, [&] { finished = true; });
@@ -42,7 +42,7 @@ void waitForCheck(CliSession& session, TernUpdateChecker& checker) {
   loop.exec();
 }
 
-void printOutcome(CliSession& session, const TernUpdateChecker& checker) {
+void printOutcome(CliSession& session, const UpdateChecker& checker) {
   if (session.wantsJson()) {
     nlohmann::json document = {{"currentVersion", checker.currentVersion()},
                                {"isOutOfDate", checker.isOutOfDate()},
@@ -66,7 +66,7 @@ void printOutcome(CliSession& session, const TernUpdateChecker& checker) {
 int runCheckUpdatesCommand(CliSession& session) {
   const auto application = applicationForCommand();
   const std::vector<std::string> flags(session.line().flags.begin(), session.line().flags.end());
-  const auto checker = TernUpdateChecker::createWithoutAutomaticChecks(
+  const auto checker = UpdateChecker::createWithoutAutomaticChecks(
       platformWithNetwork(session), updateSettingsFromLaunch(flags, processEnvironment()));
   waitForCheck(session, *checker);
   printOutcome(session, *checker);

@@ -10,7 +10,7 @@
 #include "app/cli.h"
 #include "app/control_escaping_buffer.h"
 #include "app/screenshot_command.h"
-#include "update/tern_update_checker.h"
+#include "update/update_checker.h"
 
 namespace {
 

@@ -113,7 +113,7 @@ int runDisableCommand(CliSession& session) {
     return kExitFailure;
   }
   const int status = printReport(session, runStoreOperation(session, [&](WrenfoldStore& store) {
-                                   store.disableItemHolistically(*item);
+                                   store.disableAutoStart(*item);
                                  }));
   return status == 0 && startsAgainAtLogin(session, *item) ? kExitFailure : status;
 }

@@ -21,7 +21,7 @@ std::vector<QuickMenuEntry> quickMenuEntries(const WrenfoldStore& store) {
   return entries;
 }
 
-void applyPresetFromMenu(WrenfoldStore& store, const std::string& presetId) {
+void selectPresetFromMenu(WrenfoldStore& store, const std::string& presetId) {
   const std::vector<MenuBarPreset> presets = store.allPresets();
   auto chosen = std::ranges::find(presets, presetId, &MenuBarPreset::id);
   if (chosen != presets.end()) store.selectPreset(*chosen);

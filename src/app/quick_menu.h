@@ -25,6 +25,6 @@ std::vector<QuickMenuEntry> quickMenuEntries(const WrenfoldStore& store);
 
 // The preset entry chosen: the first preset with the id, built-in before custom, is selected;
 // an id of no preset does nothing.
-void applyPresetFromMenu(WrenfoldStore& store, const std::string& presetId);
+void selectPresetFromMenu(WrenfoldStore& store, const std::string& presetId);
 
 }  // namespace wrenfold

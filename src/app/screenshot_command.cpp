@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli_session.h"
-#include "app/davadizi_do_riz_adi_controller.h"
+#include "app/floating_bar_controller.h"
 #include "app/desktop_menu_bar_view.h"
 #include "app/floating_panel.h"
 #include "app/qt_runtime.h"
@@ -29,11 +29,11 @@ std::optional<std::string> savePicture(QWidget& widget, const std::filesystem::p
 
 // The studio's checker as the application makes it, except that only the simulation switch
 // brings news: pictures never wait on the network.
-std::shared_ptr<TernUpdateChecker> updateCheckerForPictures(CliSession& session) {
+std::shared_ptr<UpdateChecker> updateCheckerForPictures(CliSession& session) {
   const std::vector<std::string> flags(session.line().flags.begin(), session.line().flags.end());
-  TernUpdateSettings settings = updateSettingsFromLaunch(flags, processEnvironment());
-  if (settings.simulateOutOfDate) return TernUpdateChecker::create(session.platform(), settings);
-  return TernUpdateChecker::createWithoutAutomaticChecks(session.platform(), settings);
+  UpdateSettings settings = updateSettingsFromLaunch(flags, processEnvironment());
+  if (settings.simulateOutOfDate) return UpdateChecker::create(session.platform(), settings);
+  return UpdateChecker::createWithoutAutomaticChecks(session.platform(), settings);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ int runScreenshotCommand(CliSession& session) {
   }
   const auto application = applicationForCommand();
   const std::shared_ptr<WrenfoldStore> store = session.sharedStore();
-  DavadiziDoRizAdiController floatingBar;
+  FloatingBarController floatingBar;
   StudioWindow studio(store, *session.platform().loginItem, updateCheckerForPictures(session),
                       StudioWindow::Hooks{.toggleFloatingBar = [&] { floatingBar.toggle(store); },
                                           .quit = [] { QApplication::quit(); }});

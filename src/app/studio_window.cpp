@@ -8,7 +8,7 @@
 #include "app/update_footer_area.h"
 #include "ui/studio_footer_row.h"
 #include "ui/studio_style.h"
-#include "ui/wrenfold_horizontal_studio_view.h"
+#include "ui/studio_view.h"
 
 namespace wrenfold {
 
@@ -30,15 +30,15 @@ StudioWindow::StudioWindow() {
 }
 
 StudioWindow::StudioWindow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
-                           std::shared_ptr<TernUpdateChecker> updates, Hooks hooks)
+                           std::shared_ptr<UpdateChecker> updates, Hooks hooks)
     : StudioWindow() {
   fill(std::move(store), loginItem, std::move(updates), std::move(hooks));
 }
 
 void StudioWindow::fill(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
-                        std::shared_ptr<TernUpdateChecker> updates, Hooks hooks) {
+                        std::shared_ptr<UpdateChecker> updates, Hooks hooks) {
   closed_ = std::move(hooks.closed);
-  view_ = new WrenfoldHorizontalStudioView(
+  view_ = new StudioView(
       std::move(store), loginItem,
       {.toggleFloatingBar = std::move(hooks.toggleFloatingBar), .quit = std::move(hooks.quit)},
       this);

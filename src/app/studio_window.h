@@ -7,12 +7,12 @@
 
 #include "platform/login_item.h"
 #include "store/wrenfold_store.h"
-#include "update/tern_update_checker.h"
+#include "update/update_checker.h"
 
 namespace wrenfold {
 
 class UpdateFooterArea;
-class WrenfoldHorizontalStudioView;
+class StudioView;
 
 inline constexpr char kStudioWindowTitle[] = "Wrenfold · Menu Bar Organizer & Preset Manager";
 
@@ -33,14 +33,14 @@ class StudioWindow : public QWidget {
   // then puts the studio in it.
   StudioWindow();
   StudioWindow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
-               std::shared_ptr<TernUpdateChecker> updates, Hooks hooks);
+               std::shared_ptr<UpdateChecker> updates, Hooks hooks);
 
   void fill(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
-            std::shared_ptr<TernUpdateChecker> updates, Hooks hooks);
+            std::shared_ptr<UpdateChecker> updates, Hooks hooks);
   bool isFilled() const { return view_ != nullptr; }
 
   // Null while the window is only opening.
-  WrenfoldHorizontalStudioView* studioView() const { return view_; }
+  StudioView* studioView() const { return view_; }
   UpdateFooterArea* updateArea() const { return updateArea_; }
 
  protected:
@@ -48,7 +48,7 @@ class StudioWindow : public QWidget {
 
  private:
   std::function<void()> closed_;
-  WrenfoldHorizontalStudioView* view_ = nullptr;
+  StudioView* view_ = nullptr;
   UpdateFooterArea* updateArea_ = nullptr;
 };
 

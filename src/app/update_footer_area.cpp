@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "app/tern_update_banner_view.h"
+#include "app/update_banner_view.h"
 #include "ui/elided_label.h"
 #include "ui/studio_style.h"
 
@@ -14,10 +14,10 @@ constexpr int kLongestStatusText = 420;
 
 }  // namespace
 
-UpdateFooterArea::UpdateFooterArea(std::shared_ptr<TernUpdateChecker> checker, QWidget* parent)
+UpdateFooterArea::UpdateFooterArea(std::shared_ptr<UpdateChecker> checker, QWidget* parent)
     : QWidget(parent),
       checker_(std::move(checker)),
-      banner_(new TernUpdateBannerView(checker_, false, this)),
+      banner_(new UpdateBannerView(checker_, false, this)),
       statusText_(new ElidedLabel(this)),
       checkUpdates_(studio_style::makeButton(QStringLiteral("Check Updates"), "arrow.clockwise",
                                              this)),

@@ -5,30 +5,30 @@
 #include <memory>
 
 #include "app/update_observation.h"
-#include "update/tern_update_checker.h"
+#include "update/update_checker.h"
 
 class QPushButton;
 
 namespace wrenfold {
 
 class ElidedLabel;
-class TernUpdateBannerView;
+class UpdateBannerView;
 
 // The studio footer's part about updates: the banner, the outcome of the last check or
 // installation step, and the "Check Updates" button.
 class UpdateFooterArea : public QWidget {
  public:
-  explicit UpdateFooterArea(std::shared_ptr<TernUpdateChecker> checker, QWidget* parent = nullptr);
+  explicit UpdateFooterArea(std::shared_ptr<UpdateChecker> checker, QWidget* parent = nullptr);
 
-  TernUpdateBannerView* banner() const { return banner_; }
+  UpdateBannerView* banner() const { return banner_; }
   ElidedLabel* statusText() const { return statusText_; }
   QPushButton* checkUpdatesButton() const { return checkUpdates_; }
 
  private:
   void redraw();
 
-  std::shared_ptr<TernUpdateChecker> checker_;
-  TernUpdateBannerView* banner_;
+  std::shared_ptr<UpdateChecker> checker_;
+  UpdateBannerView* banner_;
   ElidedLabel* statusText_;
   QPushButton* checkUpdates_;
   UpdateObservation observation_;

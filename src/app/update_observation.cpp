@@ -4,8 +4,8 @@
 
 namespace wrenfold {
 
-UpdateObservation::UpdateObservation(std::shared_ptr<TernUpdateChecker> checker,
-                                     TernUpdateChecker::Observer observer)
+UpdateObservation::UpdateObservation(std::shared_ptr<UpdateChecker> checker,
+                                     UpdateChecker::Observer observer)
     : checker_(std::move(checker)), id_(checker_->subscribe(std::move(observer))) {}
 
 UpdateObservation::~UpdateObservation() { checker_->unsubscribe(id_); }

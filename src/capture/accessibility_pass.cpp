@@ -59,7 +59,7 @@ std::optional<std::vector<AccessibilityElement>> statusItemElements(Accessibilit
   return *elements;
 }
 
-std::string displayedAppName(const AppUnderScan& app, const Layer25Win* window) {
+std::string displayedAppName(const AppUnderScan& app, const StatusItemWindow* window) {
   if (app.bundleId != "com.raycast.macos" || !window) return std::string(app.appName);
   if (window->name.find("obsidian") != std::string::npos) return "Obsidian (Raycast)";
   if (window->name.find("menu-bar") != std::string::npos) return "Raycast Extension";
@@ -97,7 +97,7 @@ void rememberIdentity(CachedWindowIdentity& identity, const MenuBarItemFields& f
 class ChildReader {
  public:
   ChildReader(ScanContext& context, const MenuBarGeometry& geometry,
-              const std::vector<Layer25Win>& windows, const std::string& clockText,
+              const std::vector<StatusItemWindow>& windows, const std::string& clockText,
               std::unordered_set<std::uint32_t>& claimed, std::vector<MenuBarItemRecord>& records)
       : context_(context), geometry_(geometry), windows_(windows), clockText_(clockText),
         claimed_(claimed), records_(records) {}
@@ -107,7 +107,7 @@ class ChildReader {
  private:
   ScanContext& context_;
   const MenuBarGeometry& geometry_;
-  const std::vector<Layer25Win>& windows_;
+  const std::vector<StatusItemWindow>& windows_;
   const std::string& clockText_;
   std::unordered_set<std::uint32_t>& claimed_;
   std::vector<MenuBarItemRecord>& records_;
@@ -138,7 +138,7 @@ void ChildReader::read(const AppUnderScan& app, AccessibilityElement child, long
       {app.bundleId, title, viewOf(inferred.ccKey), childPosition.x, childSize.width}, windows_,
       claimed_, context_.windowIdentityMap);
   if (match.skipChild) return;
-  const Layer25Win* window = match.windowIndex ? &windows_[*match.windowIndex] : nullptr;
+  const StatusItemWindow* window = match.windowIndex ? &windows_[*match.windowIndex] : nullptr;
   if (childPosition.x <= 0.0 && !window) return;
   if (window) claimed_.insert(window->wid);
 
@@ -197,7 +197,7 @@ std::vector<const RunningApplication*> applicationsToAsk(
 
 std::unordered_set<std::int32_t> collectAccessibilityRecords(
     ScanContext& context, const std::vector<RunningApplication>& running,
-    const MenuBarGeometry& geometry, const std::vector<Layer25Win>& windows,
+    const MenuBarGeometry& geometry, const std::vector<StatusItemWindow>& windows,
     const std::string& clockText, std::unordered_set<std::uint32_t>& claimed,
     std::vector<MenuBarItemRecord>& records) {
   ChildReader reader(context, geometry, windows, clockText, claimed, records);

@@ -20,7 +20,7 @@ std::vector<const RunningApplication*> applicationsToAsk(
 // processes that listed status-item elements.
 std::unordered_set<std::int32_t> collectAccessibilityRecords(
     ScanContext& context, const std::vector<RunningApplication>& running,
-    const MenuBarGeometry& geometry, const std::vector<Layer25Win>& windows,
+    const MenuBarGeometry& geometry, const std::vector<StatusItemWindow>& windows,
     const std::string& clockText, std::unordered_set<std::uint32_t>& claimed,
     std::vector<MenuBarItemRecord>& records);
 

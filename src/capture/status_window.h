@@ -14,7 +14,7 @@ inline constexpr std::string_view kOwnStatusItemWindowTitle = "WrenfoldStatusIte
 inline constexpr std::string_view kSpacerWindowTitle = "WrenfoldHiddenSpacerItem";
 
 // One accepted status-item window of a scan, in window-list order.
-struct Layer25Win {
+struct StatusItemWindow {
   std::uint32_t wid = 0;
   std::int32_t pid = 0;
   std::string owner;

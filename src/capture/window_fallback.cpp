@@ -39,7 +39,7 @@ bool ownedByControlCenter(const RunningApplication* owner) {
 }
 
 // A window the titles do not tell apart is its owning application's item.
-WindowOwner ownerApplication(const Layer25Win& window, const RunningApplication* owner) {
+WindowOwner ownerApplication(const StatusItemWindow& window, const RunningApplication* owner) {
   if (!owner) return {window.owner, "", window.name, window.pid};
   return {owner->localizedName.value_or(window.owner), owner->bundleIdentifier.value_or(""),
           window.name, window.pid};
@@ -67,7 +67,7 @@ std::optional<WindowOwner> ownerSuggestedByTitle(const std::string& name, std::i
 // a title is believed only when the owning process is the application it names. Otherwise an
 // application could pass its window off as another's, and an uninstall of it would remove the
 // other application's login items.
-WindowOwner ownerOfWindow(const Layer25Win& window, std::int32_t ownPid,
+WindowOwner ownerOfWindow(const StatusItemWindow& window, std::int32_t ownPid,
                           const std::vector<RunningApplication>& running) {
   const std::string& name = window.name;
   if (name == kOwnStatusItemWindowTitle && window.pid == ownPid) {
@@ -91,12 +91,12 @@ WindowOwner ownerOfWindow(const Layer25Win& window, std::int32_t ownPid,
 }  // namespace
 
 void appendWindowOnlyRecords(ScanContext& context, const std::vector<RunningApplication>& running,
-                             const std::vector<Layer25Win>& windows,
+                             const std::vector<StatusItemWindow>& windows,
                              const std::unordered_set<std::uint32_t>& claimed,
                              const std::unordered_set<std::int32_t>& skippedOwners,
                              const std::string& clockText, std::vector<MenuBarItemRecord>& records) {
   const std::int32_t ownPid = context.platform.workspace->currentProcessIdentifier();
-  for (const Layer25Win& window : windows) {
+  for (const StatusItemWindow& window : windows) {
     if (claimed.contains(window.wid) || skippedOwners.contains(window.pid)) continue;
     // What Accessibility once said of this window number holds only while the same process
     // owns it; a number reused by another process, or a stored map edited, is no evidence.

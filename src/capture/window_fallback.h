@@ -13,7 +13,7 @@ namespace wrenfold {
 // `skippedOwners`, naming it from the identity cache or, failing that, from its window title and
 // its owner among the `running` applications.
 void appendWindowOnlyRecords(ScanContext& context, const std::vector<RunningApplication>& running,
-                             const std::vector<Layer25Win>& windows,
+                             const std::vector<StatusItemWindow>& windows,
                              const std::unordered_set<std::uint32_t>& claimed,
                              const std::unordered_set<std::int32_t>& skippedOwners,
                              const std::string& clockText, std::vector<MenuBarItemRecord>& records);

@@ -22,7 +22,7 @@ bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-bool titlePasses(const TitleRule& rule, const Layer25Win& window) {
+bool titlePasses(const TitleRule& rule, const StatusItemWindow& window) {
   switch (rule.test) {
     case TitleTest::equals:
       return window.name == rule.text;
@@ -41,7 +41,7 @@ bool titlePasses(const TitleRule& rule, const Layer25Win& window) {
 // The first unclaimed window, in window-list order, that passes the test. The claim is looked
 // up last: most windows fail the test long before.
 template <typename WindowTest>
-std::optional<std::size_t> firstWindow(const std::vector<Layer25Win>& windows,
+std::optional<std::size_t> firstWindow(const std::vector<StatusItemWindow>& windows,
                                        const std::unordered_set<std::uint32_t>& claimed,
                                        const WindowTest& test) {
   for (std::size_t index = 0; index < windows.size(); ++index) {
@@ -53,7 +53,7 @@ std::optional<std::size_t> firstWindow(const std::vector<Layer25Win>& windows,
 // Among the unclaimed windows that pass the test and lie within 22 points, the nearest; the
 // earlier one on a tie.
 template <typename WindowTest>
-std::optional<std::size_t> nearestWindow(const std::vector<Layer25Win>& windows,
+std::optional<std::size_t> nearestWindow(const std::vector<StatusItemWindow>& windows,
                                          const std::unordered_set<std::uint32_t>& claimed, double x,
                                          const WindowTest& test) {
   std::optional<std::size_t> nearest;
@@ -93,14 +93,14 @@ bool identityCacheFallbackAllowed(std::string_view bundleId) {
 }
 
 std::optional<std::size_t> generalRule(const ChildForMatching& child,
-                                       const std::vector<Layer25Win>& windows,
+                                       const std::vector<StatusItemWindow>& windows,
                                        const std::unordered_set<std::uint32_t>& claimed,
                                        const WindowIdentityMap& identities) {
-  auto bySize = nearestWindow(windows, claimed, child.x, [&](const Layer25Win& window) {
+  auto bySize = nearestWindow(windows, claimed, child.x, [&](const StatusItemWindow& window) {
     return std::abs(window.w - child.width) <= 22.0;
   });
   if (bySize || !identityCacheFallbackAllowed(child.bundleId)) return bySize;
-  return firstWindow(windows, claimed, [&](const Layer25Win& window) {
+  return firstWindow(windows, claimed, [&](const StatusItemWindow& window) {
     auto identity = identities.find(window.wid);
     return identity != identities.end() && identity->second.bundleId == child.bundleId;
   });
@@ -109,25 +109,25 @@ std::optional<std::size_t> generalRule(const ChildForMatching& child,
 }  // namespace
 
 WindowMatch matchWindowForChild(const ChildForMatching& child,
-                                const std::vector<Layer25Win>& windows,
+                                const std::vector<StatusItemWindow>& windows,
                                 const std::unordered_set<std::uint32_t>& claimed,
                                 const WindowIdentityMap& identities) {
   if (child.bundleId == kWrenfoldBundleId) {
     // Only the program's own status item is an item; its spacer and anything else are not.
-    auto own = firstWindow(windows, claimed, [&](const Layer25Win& window) {
+    auto own = firstWindow(windows, claimed, [&](const StatusItemWindow& window) {
       return window.name == kOwnStatusItemWindowTitle && std::abs(window.x - child.x) <= 45.0;
     });
     return own ? WindowMatch{own, false} : WindowMatch{std::nullopt, true};
   }
   if (child.bundleId == "com.raycast.macos") {
     const TitleRule extensionRule{TitleTest::raycast, {}};
-    auto extension = nearestWindow(windows, claimed, child.x, [&](const Layer25Win& window) {
+    auto extension = nearestWindow(windows, claimed, child.x, [&](const StatusItemWindow& window) {
       return titlePasses(extensionRule, window);
     });
     if (extension) return {extension, false};
   } else if (auto rule = specialRule(child)) {
     auto special = firstWindow(
-        windows, claimed, [&](const Layer25Win& window) { return titlePasses(*rule, window); });
+        windows, claimed, [&](const StatusItemWindow& window) { return titlePasses(*rule, window); });
     if (special) return {special, false};
   }
   return {generalRule(child, windows, claimed, identities), false};

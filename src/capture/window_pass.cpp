@@ -68,7 +68,7 @@ WindowPassResult collectStatusWindows(const std::optional<std::vector<WindowInfo
   for (const WindowInfo& info : *windowList) {
     if (info.layer != kStatusItemWindowLayer || !info.bounds) continue;
     const Bounds bounds = readBounds(*info.bounds);
-    Layer25Win window;
+    StatusItemWindow window;
     window.wid = static_cast<std::uint32_t>(info.windowNumber.value_or(0));
     window.pid = static_cast<std::int32_t>(info.ownerPid.value_or(0));
     window.owner = info.ownerName.value_or("");

@@ -21,7 +21,7 @@ struct SpacerWindow {
 };
 
 struct WindowPassResult {
-  std::vector<Layer25Win> windows;
+  std::vector<StatusItemWindow> windows;
   std::optional<SpacerWindow> spacer;  // the last spacer window listed
   // The number of every window in the list, whatever its layer, in increasing order; empty
   // when there was no list.

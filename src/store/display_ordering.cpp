@@ -158,7 +158,7 @@ DisplayLists orderItemsForDisplay(std::vector<MenuBarItemRecord> items,
     if (!place.hidden && place.behind) lists.behindNotchItems.push_back(item);
   }
   lists.onBarLeftToRight.assign(lists.onBarRightToLeft.rbegin(), lists.onBarRightToLeft.rend());
-  lists.cachedSavedPixels = static_cast<int>(
+  lists.savedWidthPoints = static_cast<int>(
       std::min(std::trunc(savedWidth), static_cast<double>(std::numeric_limits<int>::max())));
   return lists;
 }

@@ -20,7 +20,7 @@ struct DisplayLists {
   std::vector<std::uint32_t> onBarLeftToRight;
   std::vector<MenuBarItemRecord> hiddenFromBarItems;
   std::vector<MenuBarItemRecord> behindNotchItems;
-  int cachedSavedPixels = 0;
+  int savedWidthPoints = 0;
 
   ItemListView onBarRightToLeftItems() const { return {items, onBarRightToLeft}; }
   ItemListView onBarLeftToRightItems() const { return {items, onBarLeftToRight}; }

@@ -13,7 +13,7 @@ enum class StoreField : std::size_t {
   hiddenFromBarItems,
   behindNotchItems,
   hiddenItemIds,
-  cachedSavedPixels,
+  savedWidthPoints,
   selectedItemId,
   hoveredItemId,
   draggingItemId,

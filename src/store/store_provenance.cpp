@@ -80,7 +80,7 @@ void WrenfoldStore::openWhyInMenuBarSettings(const MenuBarItemRecord& item) {
          StoreField::statusMessage);
 }
 
-void WrenfoldStore::disableItemHolistically(const MenuBarItemRecord& item) {
+void WrenfoldStore::disableAutoStart(const MenuBarItemRecord& item) {
   const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
   if (!provenance.canHolisticallyDisable) return;
   if (item->isSystemControlCenter && item->controlCenterDefaultsKey) {

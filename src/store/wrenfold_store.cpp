@@ -172,7 +172,7 @@ void WrenfoldStore::sortItemsInMemory() {
   assign(onBarLeftToRight_, std::move(lists.onBarLeftToRight), StoreField::onBarLeftToRightItems);
   assign(hiddenFromBar_, std::move(lists.hiddenFromBarItems), StoreField::hiddenFromBarItems);
   assign(behindNotch_, std::move(lists.behindNotchItems), StoreField::behindNotchItems);
-  assign(cachedSavedPixels_, lists.cachedSavedPixels, StoreField::cachedSavedPixels);
+  assign(cachedSavedPixels_, lists.savedWidthPoints, StoreField::savedWidthPoints);
 }
 
 std::vector<MenuBarItemRecord> WrenfoldStore::currentLeftToRightItems() const {

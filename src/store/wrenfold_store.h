@@ -56,7 +56,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   const std::vector<MenuBarItemRecord>& hiddenFromBarItems() const { return hiddenFromBar_; }
   const std::vector<MenuBarItemRecord>& behindNotchItems() const { return behindNotch_; }
   const std::unordered_set<std::string>& hiddenItemIds() const { return hiddenItemIds_; }
-  int cachedSavedPixels() const { return cachedSavedPixels_; }
+  int savedWidthPoints() const { return cachedSavedPixels_; }
   const std::optional<std::string>& selectedItemId() const { return selectedItemId_; }
   const std::optional<std::string>& hoveredItemId() const { return hoveredItemId_; }
   const std::optional<std::string>& draggingItemId() const { return draggingItemId_; }
@@ -172,7 +172,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   MenuBarItemProvenance diagnoseItemOrigin(const MenuBarItemRecord& item) const;
   void openWhyInMenuBarSettings(const MenuBarItemRecord& item);
   // Does nothing for an item whose provenance does not offer it.
-  void disableItemHolistically(const MenuBarItemRecord& item);
+  void disableAutoStart(const MenuBarItemRecord& item);
   // Asks first; the files move 0.18 s after the processes were asked to quit.
   void promptAndUninstallApp(const MenuBarItemRecord& item);
   // An uninstall confirmed and then cut short before its end, whose item may have left the bar.

@@ -90,7 +90,7 @@ void MenuBarItemContextMenuContent::perform(ItemMenuAction action) {
     case ItemMenuAction::whyInMenuBar:
       return store->openWhyInMenuBarSettings(item);
     case ItemMenuAction::disableHolistically:
-      return store->disableItemHolistically(item);
+      return store->disableAutoStart(item);
     case ItemMenuAction::revealApp:
       return store->revealAppInFinder(item);
     case ItemMenuAction::revealLaunchAgent:

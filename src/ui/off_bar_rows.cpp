@@ -13,7 +13,7 @@
 #include "ui/elided_label.h"
 #include "ui/item_context_row.h"
 #include "ui/menu_bar_colors.h"
-#include "ui/self_evident_icon_badge.h"
+#include "ui/item_badge.h"
 #include "ui/state_badge.h"
 #include "ui/studio_style.h"
 #include "ui/symbol_icons.h"
@@ -54,7 +54,7 @@ QHBoxLayout* itemRowLayout(QWidget* row, QWidget* icon, const QString& name,
 QHBoxLayout* itemRowLayout(const std::shared_ptr<WrenfoldStore>& store, ItemContextRow* row,
                            const QString& caption) {
   const MenuBarItemRecord& item = row->item();
-  auto* icon = new SelfEvidentIconBadge(
+  auto* icon = new ItemBadge(
       item, false, kIconHeight, [store, id = item->id] { store->setSelectedItemId(id); }, row);
   return itemRowLayout(row, icon, QString::fromStdString(displayLabel(item)), caption);
 }

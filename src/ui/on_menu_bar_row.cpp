@@ -11,7 +11,7 @@
 #include "ui/elided_label.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/menu_bar_item_context_menu_content.h"
-#include "ui/self_evident_icon_badge.h"
+#include "ui/item_badge.h"
 #include "ui/state_badge.h"
 #include "ui/studio_derived_values.h"
 #include "ui/studio_style.h"
@@ -59,7 +59,7 @@ OnMenuBarRow::OnMenuBarRow(std::shared_ptr<WrenfoldStore> store, MenuBarItemReco
   layout->setSpacing(6);
   layout->addWidget(handle(fixed_, this));
   layout->addWidget(slot_);
-  layout->addWidget(new SelfEvidentIconBadge(
+  layout->addWidget(new ItemBadge(
       item_, false, kIconHeight, [this] { store_->setSelectedItemId(item_->id); }, this));
   layout->addWidget(makeIdentity(), 1);
   addButtons();

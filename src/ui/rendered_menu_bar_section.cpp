@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/literal_live_menu_bar_strip_view.h"
+#include "ui/menu_bar_strip_view.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/selected_item_inspector_row.h"
 #include "ui/state_badge.h"
@@ -22,10 +22,10 @@ RenderedMenuBarSection::RenderedMenuBarSection(std::shared_ptr<WrenfoldStore> st
       moved_(new StateBadge({}, menu_bar_colors::kOrange, this)),
       reset_(studio_style::makeButton(QStringLiteral("Reset"), "arrow.uturn.backward", this)),
       apply_(studio_style::makeAccentButton({}, "wand.and.stars", this)),
-      strip_(new LiteralLiveMenuBarStripView(store_, this)),
+      strip_(new MenuBarStripView(store_, this)),
       inspector_(new SelectedItemInspectorRow(store_, this)),
       observation_(store_, [this](const StoreChanges& changes) {
-        if (touchesAny(changes, {StoreField::cachedSavedPixels, StoreField::modifiedItemIds,
+        if (touchesAny(changes, {StoreField::savedWidthPoints, StoreField::modifiedItemIds,
                                  StoreField::isReordering})) {
           redraw();
         }
@@ -64,7 +64,7 @@ RenderedMenuBarSection::RenderedMenuBarSection(std::shared_ptr<WrenfoldStore> st
 }
 
 void RenderedMenuBarSection::redraw() {
-  const int saved = store_->cachedSavedPixels();
+  const int saved = store_->savedWidthPoints();
   frees_->setVisible(saved >= 1);
   frees_->setText(QStringLiteral("Frees +%1 pt").arg(saved));
 

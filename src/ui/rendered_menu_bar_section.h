@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace wrenfold {
 
-class LiteralLiveMenuBarStripView;
+class MenuBarStripView;
 class SelectedItemInspectorRow;
 
 // The rendered menu bar with what it would free and what moved, the buttons that apply the
@@ -22,7 +22,7 @@ class RenderedMenuBarSection : public QFrame {
  public:
   explicit RenderedMenuBarSection(std::shared_ptr<WrenfoldStore> store, QWidget* parent = nullptr);
 
-  LiteralLiveMenuBarStripView* strip() const { return strip_; }
+  MenuBarStripView* strip() const { return strip_; }
   SelectedItemInspectorRow* inspector() const { return inspector_; }
 
  private:
@@ -33,7 +33,7 @@ class RenderedMenuBarSection : public QFrame {
   QLabel* moved_;
   QPushButton* reset_;
   QPushButton* apply_;
-  LiteralLiveMenuBarStripView* strip_;
+  MenuBarStripView* strip_;
   SelectedItemInspectorRow* inspector_;
   StoreObservation observation_;
 };

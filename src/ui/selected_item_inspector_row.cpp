@@ -10,7 +10,7 @@
 #include "model/item_labels.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/menu_bar_item_context_menu_content.h"
-#include "ui/self_evident_icon_badge.h"
+#include "ui/item_badge.h"
 #include "ui/state_badge.h"
 #include "ui/studio_derived_values.h"
 #include "ui/studio_style.h"
@@ -121,7 +121,7 @@ void SelectedItemInspectorRow::redraw() {
 void SelectedItemInspectorRow::drawItem(const MenuBarItemRecord& item) {
   const QString label = text(displayLabel(item));
   studio_style::clearLayout(iconSlot_);
-  iconSlot_->addWidget(new SelfEvidentIconBadge(item, false, kIconHeight, {}, this));
+  iconSlot_->addWidget(new ItemBadge(item, false, kIconHeight, {}, this));
   label_->setText(label);
 
   QMenu* previous = why_->menu();

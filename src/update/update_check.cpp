@@ -1,9 +1,9 @@
-#include "update/tern_update_checker.h"
+#include "update/update_checker.h"
 #include "update/version_comparison.h"
 
 namespace wrenfold {
 
-void TernUpdateChecker::checkForUpdates(bool silent, std::function<void()> finished) {
+void UpdateChecker::checkForUpdates(bool silent, std::function<void()> finished) {
   if (settings_.simulateOutOfDate) {
     lastCheckReachedARelease_ = true;
     applySimulatedRelease();
@@ -21,7 +21,7 @@ void TernUpdateChecker::checkForUpdates(bool silent, std::function<void()> finis
   requestManifest(0, silent, std::move(finished));
 }
 
-void TernUpdateChecker::requestManifest(std::size_t location, bool silent,
+void UpdateChecker::requestManifest(std::size_t location, bool silent,
                                         std::function<void()> finished) {
   const auto locations = endpoints_.manifestURLs();
   if (location >= locations.size()) {
@@ -41,7 +41,7 @@ void TernUpdateChecker::requestManifest(std::size_t location, bool silent,
                              });
 }
 
-std::optional<TernProductReleaseInfo> TernUpdateChecker::releaseFromResponse(
+std::optional<ReleaseInfo> UpdateChecker::releaseFromResponse(
     const HttpResponse& response) const {
   if (!response.error.empty() || response.statusCode != 200) return std::nullopt;
   auto manifest = decodeVersionsManifest(response.body);
@@ -53,7 +53,7 @@ std::optional<TernProductReleaseInfo> TernUpdateChecker::releaseFromResponse(
   return std::move(entry->second);
 }
 
-void TernUpdateChecker::finishCheck(const std::optional<TernProductReleaseInfo>& release,
+void UpdateChecker::finishCheck(const std::optional<ReleaseInfo>& release,
                                     bool silent, std::function<void()> finished) {
   {
     ChangeScope scope(*this);

@@ -4,7 +4,7 @@
 #include "system/app_bundle.h"
 #include "update/relaunch_script.h"
 #include "update/sha256.h"
-#include "update/tern_update_checker.h"
+#include "update/update_checker.h"
 #include "update/web_url.h"
 
 namespace wrenfold {
@@ -22,13 +22,13 @@ bool isInstallableTarget(const std::string& target) {
 }  // namespace
 
 // What one installation needs from the moment it starts, whatever a check changes meanwhile.
-struct TernUpdateChecker::Installation {
+struct UpdateChecker::Installation {
   std::string target;
   std::optional<std::string> sha256;
   std::string bundlePath;
 };
 
-void TernUpdateChecker::downloadAndInstallUpdate() {
+void UpdateChecker::downloadAndInstallUpdate() {
   if (installingUpdate_) return;
   const std::string target =
       updateDownloadURL_.empty() ? endpoints_.downloadsPageURL() : updateDownloadURL_;
@@ -53,7 +53,7 @@ void TernUpdateChecker::downloadAndInstallUpdate() {
       });
 }
 
-void TernUpdateChecker::installDownloadedArchive(const Installation& installation,
+void UpdateChecker::installDownloadedArchive(const Installation& installation,
                                                  const DownloadResult& result) {
   const std::string& target = installation.target;
   if (!result.error.empty() || result.statusCode == 0 || !result.filePath) {
@@ -82,13 +82,13 @@ void TernUpdateChecker::installDownloadedArchive(const Installation& installatio
   relaunchInto(installation, *application);
 }
 
-bool TernUpdateChecker::archiveMatches(const std::string& archivePath,
+bool UpdateChecker::archiveMatches(const std::string& archivePath,
                                        const std::string& sha256) const {
   const auto bytes = platform_.files->readFile(archivePath);
   return bytes && sha256Hex(*bytes) == asciiLowercased(sha256);
 }
 
-std::optional<std::string> TernUpdateChecker::unpackArchive(const std::string& archivePath) {
+std::optional<std::string> UpdateChecker::unpackArchive(const std::string& archivePath) {
   const auto seconds = static_cast<long long>(platform_.clock->now().count());
   const std::string directory = platform_.files->temporaryDirectory() + "/TernUpdate-" +
                                 productId_ + "-" + std::to_string(seconds);
@@ -103,7 +103,7 @@ std::optional<std::string> TernUpdateChecker::unpackArchive(const std::string& a
   return directory;
 }
 
-std::optional<std::string> TernUpdateChecker::applicationIn(const std::string& directory) {
+std::optional<std::string> UpdateChecker::applicationIn(const std::string& directory) {
   auto entries = platform_.files->contentsOfDirectory(directory);
   if (!entries) return std::nullopt;
   // The listing comes in no particular order; sorting makes "the first" the same every time.
@@ -118,7 +118,7 @@ std::optional<std::string> TernUpdateChecker::applicationIn(const std::string& d
   return std::nullopt;
 }
 
-void TernUpdateChecker::relaunchInto(const Installation& installation,
+void UpdateChecker::relaunchInto(const Installation& installation,
                                      const std::string& application) {
   assign(updateStatusText_,
          "Installing v" + availableVersion_.value_or("latest") + " & relaunching...",
@@ -132,7 +132,7 @@ void TernUpdateChecker::relaunchInto(const Installation& installation,
   if (settings_.terminateApplication) settings_.terminateApplication();
 }
 
-void TernUpdateChecker::fallBackToBrowser(const std::string& url, std::string message) {
+void UpdateChecker::fallBackToBrowser(const std::string& url, std::string message) {
   platform_.workspace->openURL(url);
   ChangeScope scope(*this);
   assign(installingUpdate_, false, UpdateField::installingUpdate);

@@ -13,12 +13,13 @@ EnvironmentLookup processEnvironment() {
   };
 }
 
-TernUpdateSettings updateSettingsFromLaunch(const std::vector<std::string>& arguments,
+UpdateSettings updateSettingsFromLaunch(const std::vector<std::string>& arguments,
                                             const EnvironmentLookup& environment) {
-  TernUpdateSettings settings;
+  UpdateSettings settings;
   settings.simulateOutOfDate =
       std::ranges::find(arguments, kSimulateOutOfDateArgument) != arguments.end() ||
-      environment(kSimulateOutOfDateVariable) == "1";
+      environment(kSimulateOutOfDateVariable) == "1" ||
+      environment(kEarlierSimulateOutOfDateVariable) == "1";
   if (const auto baseURL = environment(kUpdateBaseURLVariable)) {
     settings.baseURL = updateBaseURLOrDefault(*baseURL);
   }

@@ -11,11 +11,13 @@
 namespace wrenfold {
 
 inline constexpr std::string_view kSimulateOutOfDateArgument = "--simulate-out-of-date";
-inline constexpr std::string_view kSimulateOutOfDateVariable = "TERN_SIMULATE_OUT_OF_DATE";
+inline constexpr std::string_view kSimulateOutOfDateVariable = "WRENFOLD_SIMULATE_OUT_OF_DATE";
+// The name earlier releases read, still honoured so that scripts written for them keep working.
+inline constexpr std::string_view kEarlierSimulateOutOfDateVariable = "TERN_SIMULATE_OUT_OF_DATE";
 
 // What the update checker is told at its construction, rather than reading the process's
 // arguments and environment itself.
-struct TernUpdateSettings {
+struct UpdateSettings {
   // The running version; when absent, the running bundle's "CFBundleShortVersionString".
   std::optional<std::string> currentVersion;
   // The maker's host (see UpdateEndpoints).
@@ -33,9 +35,10 @@ using EnvironmentLookup = std::function<std::optional<std::string>(std::string_v
 EnvironmentLookup processEnvironment();
 
 // The launch's part of the settings: the simulation switch ("--simulate-out-of-date" among the
-// arguments, or "TERN_SIMULATE_OUT_OF_DATE" set to "1") and the maker's host, which
+// arguments, or "WRENFOLD_SIMULATE_OUT_OF_DATE" or "TERN_SIMULATE_OUT_OF_DATE" set to "1") and
+// the maker's host, which
 // "WRENFOLD_UPDATE_BASE_URL" may replace when it holds an http or https URL.
-TernUpdateSettings updateSettingsFromLaunch(const std::vector<std::string>& arguments,
+UpdateSettings updateSettingsFromLaunch(const std::vector<std::string>& arguments,
                                             const EnvironmentLookup& environment);
 
 }  // namespace wrenfold

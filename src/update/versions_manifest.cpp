@@ -32,7 +32,7 @@ bool isDigest(const std::string& text) {
          std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
-std::optional<TernProductReleaseInfo> decodeRelease(const json& entry) {
+std::optional<ReleaseInfo> decodeRelease(const json& entry) {
   if (!entry.is_object()) return std::nullopt;
   auto version = requiredString(entry, "version");
   auto notes = requiredString(entry, "notes");
@@ -43,13 +43,13 @@ std::optional<TernProductReleaseInfo> decodeRelease(const json& entry) {
       (sha256.value && !isDigest(*sha256.value))) {
     return std::nullopt;
   }
-  return TernProductReleaseInfo{std::move(*version), std::move(*notes), std::move(*downloadURL),
+  return ReleaseInfo{std::move(*version), std::move(*notes), std::move(*downloadURL),
                                 std::move(pageURL.value), std::move(sha256.value)};
 }
 
 }  // namespace
 
-std::optional<TernVersionsManifest> decodeVersionsManifest(std::string_view text) {
+std::optional<ReleaseManifest> decodeVersionsManifest(std::string_view text) {
   const json document = json::parse(text, nullptr, false);
   if (!document.is_object()) return std::nullopt;
   StringField updatedAt = stringField(document, "updatedAt");
@@ -57,7 +57,7 @@ std::optional<TernVersionsManifest> decodeVersionsManifest(std::string_view text
   if (!updatedAt.valid || products == document.end() || !products->is_object()) {
     return std::nullopt;
   }
-  TernVersionsManifest manifest{std::move(updatedAt.value), {}};
+  ReleaseManifest manifest{std::move(updatedAt.value), {}};
   for (const auto& [productId, entry] : products->items()) {
     auto release = decodeRelease(entry);
     if (!release) return std::nullopt;

@@ -8,7 +8,7 @@
 namespace wrenfold {
 
 // One product's entry in the maker's release manifest.
-struct TernProductReleaseInfo {
+struct ReleaseInfo {
   std::string version;
   std::string notes;
   std::string downloadURL;
@@ -16,17 +16,17 @@ struct TernProductReleaseInfo {
   // The release archive's SHA-256 as 64 hexadecimal digits; a download that does not match it
   // is not installed. Entries without it are installed unchecked.
   std::optional<std::string> sha256;
-  friend bool operator==(const TernProductReleaseInfo&, const TernProductReleaseInfo&) = default;
+  friend bool operator==(const ReleaseInfo&, const ReleaseInfo&) = default;
 };
 
-struct TernVersionsManifest {
+struct ReleaseManifest {
   std::optional<std::string> updatedAt;
-  std::map<std::string, TernProductReleaseInfo> products;
+  std::map<std::string, ReleaseInfo> products;
 };
 
 // The manifest document, decoded strictly: a required key that is missing, or any key of the
 // wrong type, in any product's entry, rejects the whole document. Unknown keys are ignored; a
 // null optional key counts as absent.
-std::optional<TernVersionsManifest> decodeVersionsManifest(std::string_view text);
+std::optional<ReleaseManifest> decodeVersionsManifest(std::string_view text);
 
 }  // namespace wrenfold

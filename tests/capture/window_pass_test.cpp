@@ -60,7 +60,7 @@ TEST(WindowPass, KeepsOnlyStatusItemShapedWindowsAndNotesTheSpacer) {
 
   WindowPassResult result = collectStatusWindows(list, kLaptop, cache, true, capture.function());
 
-  EXPECT_THAT(result.windows, ElementsAre(Field(&Layer25Win::wid, 11u), Field(&Layer25Win::wid, 12u)));
+  EXPECT_THAT(result.windows, ElementsAre(Field(&StatusItemWindow::wid, 11u), Field(&StatusItemWindow::wid, 12u)));
   EXPECT_TRUE(result.windows[0].onScreen);
   EXPECT_FALSE(result.windows[1].onScreen);
   ASSERT_TRUE(result.spacer.has_value());

@@ -19,11 +19,11 @@
 
 #include "app/desktop_menu_bar_view.h"
 #include "app/quick_menu.h"
-#include "app/tern_update_banner_view.h"
+#include "app/update_banner_view.h"
 #include "app/update_footer_area.h"
 #include "platform/sim/program_instances.h"
 #include "support/simulated_mac_fixture.h"
-#include "ui/wrenfold_horizontal_studio_view.h"
+#include "ui/studio_view.h"
 
 namespace wrenfold {
 namespace {
@@ -45,7 +45,7 @@ class AppDelegateTest : public testing::SimulatedMacFixture {
   WrenfoldAppDelegate& launch(std::vector<std::string> arguments = {"wrenfold"}) {
     // The simulated release: the studio's checker makes no request and sets no timer.
     delegate_ = std::make_unique<WrenfoldAppDelegate>(
-        platform_, std::move(arguments), TernUpdateSettings{.simulateOutOfDate = true},
+        platform_, std::move(arguments), UpdateSettings{.simulateOutOfDate = true},
         WrenfoldAppDelegate::Hooks{});
     EXPECT_TRUE(delegate_->applicationDidFinishLaunching());
     time_->runUntilIdle();
@@ -99,9 +99,9 @@ TEST_F(AppDelegateTest, ACustomPresetSharingABuiltInIdIsListedTwiceAndSelectsThe
   EXPECT_EQ(std::ranges::count(entries, std::string("teaching-clean"), &QuickMenuEntry::presetId),
             2);
 
-  applyPresetFromMenu(store, "teaching-clean");
+  selectPresetFromMenu(store, "teaching-clean");
   EXPECT_EQ(store.activePreset().name, "Teaching & Screen-Share (Clean Bar)");
-  applyPresetFromMenu(store, "no-such-preset");
+  selectPresetFromMenu(store, "no-such-preset");
   EXPECT_EQ(store.config().activePresetId, "teaching-clean");
 }
 
@@ -144,7 +144,7 @@ TEST_F(AppDelegateTest, OpenWindowArgumentShowsTheStudioAtLaunch) {
 TEST_F(AppDelegateTest, AnOpeningStudioShowsFirstAndTheLaunchFinishesAfterItsFirstFrame) {
   int launches = 0;
   WrenfoldAppDelegate delegate(platform_, {"wrenfold", "--open-window"},
-                               TernUpdateSettings{.simulateOutOfDate = true},
+                               UpdateSettings{.simulateOutOfDate = true},
                                {.launched = [&launches] { ++launches; }});
   auto opening = std::make_unique<StudioWindow>();
   StudioWindow* window = opening.get();
@@ -172,7 +172,7 @@ TEST_F(AppDelegateTest, AnOpeningStudioShowsFirstAndTheLaunchFinishesAfterItsFir
 // first frame is done: the launch goes on at once, with no wait for a frame already drawn.
 TEST_F(AppDelegateTest, AnOpeningStudioAlreadyOnTheScreenIsFilledAtOnce) {
   int launches = 0;
-  WrenfoldAppDelegate delegate(platform_, {"wrenfold", "--open-window"}, TernUpdateSettings{},
+  WrenfoldAppDelegate delegate(platform_, {"wrenfold", "--open-window"}, UpdateSettings{},
                                {.launched = [&launches] { ++launches; }});
   auto opening = std::make_unique<StudioWindow>();
   StudioWindow* window = opening.get();
@@ -203,7 +203,7 @@ TEST_F(AppDelegateTest, ACopyThatHandsOverNeverShowsItsOpeningStudio) {
     sim::startProgramInstance(w, *sim::thisHostInstance(), 0);
   });
   int launches = 0;
-  WrenfoldAppDelegate delegate(platform_, {"wrenfold", "--open-window"}, TernUpdateSettings{},
+  WrenfoldAppDelegate delegate(platform_, {"wrenfold", "--open-window"}, UpdateSettings{},
                                {.launched = [&launches] { ++launches; }});
   auto opening = std::make_unique<StudioWindow>();
   QPointer<StudioWindow> window = opening.get();
@@ -238,7 +238,7 @@ TEST_F(AppDelegateTest, TheQuickMenuAndTheStudioHeaderToggleTheOneFloatingBar) {
 TEST_F(AppDelegateTest, TheStudioFooterAnnouncesTheSimulatedRelease) {
   WrenfoldAppDelegate& delegate = launch();
   delegate.showStudioWindow(false);
-  TernUpdateBannerView* banner = delegate.studioWindow()->updateArea()->banner();
+  UpdateBannerView* banner = delegate.studioWindow()->updateArea()->banner();
   EXPECT_TRUE(banner->isVisible());
   EXPECT_EQ(banner->tag()->text(), "OUT OF DATE · v0.9.0 → v0.9.9");
 }

@@ -23,7 +23,7 @@ class DesktopMenuBarViewTest : public testing::SimulatedMacFixture {
     view_ = std::make_unique<DesktopMenuBarView>(mac_, platform_);
     delegate_ = std::make_unique<WrenfoldAppDelegate>(
         platform_, std::vector<std::string>{"wrenfold"},
-        TernUpdateSettings{.simulateOutOfDate = true},
+        UpdateSettings{.simulateOutOfDate = true},
         WrenfoldAppDelegate::Hooks{
             .quickMenuPosition = [this] { return view_->ownItemMenuPosition(); }});
     ASSERT_TRUE(delegate_->applicationDidFinishLaunching());

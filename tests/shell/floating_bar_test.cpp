@@ -7,13 +7,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/davadizi_do_riz_adi_controller.h"
-#include "app/davadizi_do_riz_adi_strip_view.h"
+#include "app/floating_bar_controller.h"
+#include "app/floating_bar_view.h"
 #include "app/floating_panel.h"
 #include "app/pinned_items.h"
 #include "app/program_launch.h"
 #include "model/item_labels.h"
-#include "ui/self_evident_icon_badge.h"
+#include "ui/item_badge.h"
 #include "support/simulated_mac_fixture.h"
 
 namespace wrenfold {
@@ -80,14 +80,14 @@ class FloatingBarTest : public testing::SimulatedMacFixture {
     store_->scanMenuBar(true);
     time_->runUntilIdle();
   }
-  DavadiziDoRizAdiStripView& showBar() {
-    bar_ = std::make_unique<DavadiziDoRizAdiController>();
+  FloatingBarView& showBar() {
+    bar_ = std::make_unique<FloatingBarController>();
     bar_->showOrUpdate(store_);
     return *bar_->stripView();
   }
 
   std::shared_ptr<WrenfoldStore> store_;
-  std::unique_ptr<DavadiziDoRizAdiController> bar_;
+  std::unique_ptr<FloatingBarController> bar_;
 };
 
 TEST_F(FloatingBarTest, ShowsItemsPinnedByKeyOrBundleAndTheUsersOwnAppsWhetherPinnedOrNot) {
@@ -108,7 +108,7 @@ TEST_F(FloatingBarTest, ShowsItemsPinnedByKeyOrBundleAndTheUsersOwnAppsWhetherPi
     pin(row.pinnedKeys);
     scanWithoutProgram();
     EXPECT_THAT(idsOf(pinnedItems(*store_)), UnorderedElementsAreArray(row.shown));
-    DavadiziDoRizAdiStripView& strip = showBar();
+    FloatingBarView& strip = showBar();
     EXPECT_EQ(strip.badges().size(), row.shown.size());
     EXPECT_TRUE(strip.closeButton()->isVisibleTo(&strip));
     EXPECT_EQ(strip.closeButton()->toolTip(), "Hide floating bar");
@@ -119,7 +119,7 @@ TEST_F(FloatingBarTest, BadgesOpenTheirItemsMenuAndFollowTheStore) {
   startMac(toolsScenario(false));
   pin(R"(["com.example.pad", "com.example.tool::item-0"])");
   scanWithoutProgram();
-  DavadiziDoRizAdiStripView& strip = showBar();
+  FloatingBarView& strip = showBar();
   const std::vector<MenuBarItemRecord> shown = strip.pinnedItems();
   ASSERT_EQ(strip.badges().size(), 2u);
 
@@ -129,10 +129,10 @@ TEST_F(FloatingBarTest, BadgesOpenTheirItemsMenuAndFollowTheStore) {
   store_->setSelectedItemId(shown[1]->id);
   QApplication::processEvents();
   ASSERT_EQ(strip.badges().size(), 2u);
-  EXPECT_FALSE(static_cast<SelfEvidentIconBadge*>(strip.badges()[0])->isSelected());
-  EXPECT_TRUE(static_cast<SelfEvidentIconBadge*>(strip.badges()[1])->isSelected());
+  EXPECT_FALSE(static_cast<ItemBadge*>(strip.badges()[0])->isSelected());
+  EXPECT_TRUE(static_cast<ItemBadge*>(strip.badges()[1])->isSelected());
 
-  store_->disableItemHolistically(shown[0]);
+  store_->disableAutoStart(shown[0]);
   time_->runUntilIdle();
   QApplication::processEvents();
   EXPECT_EQ(strip.badges().size(), 1u);

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/tern_update_banner_view.h"
+#include "app/update_banner_view.h"
 #include "app/update_footer_area.h"
 #include "support/manifest_text.h"
 #include "support/scripted_network.h"
@@ -28,10 +28,10 @@ class UpdateFooterTest : public testing::SimulatedMacFixture {
     startMac();
     network_ = std::make_shared<testing::ScriptedNetwork>(platform_.mainQueue);
     platform_.network = network_;
-    TernUpdateSettings settings;
+    UpdateSettings settings;
     settings.currentVersion = "1.0.0";
     settings.baseURL = kBase;
-    checker_ = TernUpdateChecker::createWithoutAutomaticChecks(platform_, settings);
+    checker_ = UpdateChecker::createWithoutAutomaticChecks(platform_, settings);
     area_ = std::make_unique<UpdateFooterArea>(checker_);
     area_->show();
   }
@@ -47,14 +47,14 @@ class UpdateFooterTest : public testing::SimulatedMacFixture {
   }
 
   std::shared_ptr<testing::ScriptedNetwork> network_;
-  std::shared_ptr<TernUpdateChecker> checker_;
+  std::shared_ptr<UpdateChecker> checker_;
   std::unique_ptr<UpdateFooterArea> area_;
 };
 
 TEST_F(UpdateFooterTest, CheckUpdatesReadsCheckingUntilTheOutcomeShowsWithTheBanner) {
   network_->answer(kFirstManifest,
                    {200, testing::manifestWith("wrenfold", testing::releaseMembers("v1.2.0"))});
-  TernUpdateBannerView* banner = area_->banner();
+  UpdateBannerView* banner = area_->banner();
   EXPECT_FALSE(banner->isVisible());
   EXPECT_EQ(buttonText(), "Check Updates");
   EXPECT_EQ(statusText(), "");
@@ -73,10 +73,10 @@ TEST_F(UpdateFooterTest, CheckUpdatesReadsCheckingUntilTheOutcomeShowsWithTheBan
 
 TEST_F(UpdateFooterTest, TheBannerOffersUpdateAndNewsAndShowsUpdatingWhileInstalling) {
   checker_->applyRemoteReleaseInfo({"1.2.0", "Sharper icons.", "https://d.example/w.zip"});
-  TernUpdateBannerView compact(checker_, true, area_.get());
+  UpdateBannerView compact(checker_, true, area_.get());
   EXPECT_EQ(compact.line()->toolTip(), "Wrenfold v1.2.0 is ready");
 
-  TernUpdateBannerView* banner = area_->banner();
+  UpdateBannerView* banner = area_->banner();
   QTest::mouseClick(banner->whatsNewButton(), Qt::LeftButton);
   EXPECT_THAT(eventDetails("open-url"), ElementsAre(ElementsAre("https://updates.example/wrenfold#downloads")));
 

@@ -82,7 +82,7 @@ TEST(DisplayOrdering, HiddenKeysSplitTheListsButNeverHideFixedItems) {
               ElementsAre(kClock->id, kOwnItem->id, kAlpha->id));
   EXPECT_THAT(lists.behindNotchItems, IsEmpty());
   // 20 counts as a whole 28-point slot; the hidden item behind the notch frees nothing.
-  EXPECT_EQ(lists.cachedSavedPixels, 68);
+  EXPECT_EQ(lists.savedWidthPoints, 68);
 }
 
 // The hidden set and the user's order name ids: two bridges of different makers share one key,
@@ -102,7 +102,7 @@ TEST(DisplayOrdering, ItemsSharingAnIdAreHiddenAndPlacedTogether) {
 
 TEST(DisplayOrdering, SavedPixelsTruncateTowardZero) {
   auto item = makeItem({.id = "com.a::item-0", .x = 1000, .width = 30.9});
-  EXPECT_EQ(orderItemsForDisplay({item}, {}, {item->id}).cachedSavedPixels, 30);
+  EXPECT_EQ(orderItemsForDisplay({item}, {}, {item->id}).savedWidthPoints, 30);
 }
 
 TEST(DisplayOrdering, MergeWithLiveOrderDropsVanishedKeysAndAppendsNewOnes) {

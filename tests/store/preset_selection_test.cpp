@@ -70,7 +70,7 @@ TEST_F(PresetSelectionTest, HiddenSetIsComputedOnceThenRemembered) {
   MenuBarPreset hidesVlc = preset("hides-vlc", {}, {"org.videolan.vlc"});
   store->selectPreset(hidesVlc);
   EXPECT_THAT(store->config().hiddenKeys, ElementsAre("org.videolan.vlc::item-0"));
-  EXPECT_EQ(store->cachedSavedPixels(), 28);
+  EXPECT_EQ(store->savedWidthPoints(), 28);
 
   store->publishScannedItems({makeItem({.id = "org.videolan.vlc::item-1", .x = 1300})});
   store->selectPreset(hidesVlc);

@@ -93,7 +93,7 @@ TEST_F(StoreFaultsTest, ToolsThatCannotStartAreSkippedAndTheRestOfADisableRuns) 
     w.toolLaunchFails = true;
     w.events.clear();
   });
-  store_->disableItemHolistically(item(*store_, kKempt));
+  store_->disableAutoStart(item(*store_, kKempt));
   time_->runUntilIdle();
 
   EXPECT_THAT(eventDetails("tool"), IsEmpty());

@@ -151,7 +151,7 @@ TEST_F(StoreProvenanceTest, OpeningWhyShowsTheSettingsPaneAndTheReason) {
 }
 
 TEST_F(StoreProvenanceTest, DisablingAnAgentStartedAppUnloadsTrashesAndQuitsAllOfIt) {
-  store_->disableItemHolistically(item(*store_, kKempt));
+  store_->disableAutoStart(item(*store_, kKempt));
 
   EXPECT_THAT(
       toolRuns(),
@@ -178,7 +178,7 @@ TEST_F(StoreProvenanceTest, DisablingAnAgentStartedAppUnloadsTrashesAndQuitsAllO
 
 TEST_F(StoreProvenanceTest, AnAgentThatCannotBeMovedIsNotReportedAsDisabled) {
   protect({kKemptAgent});
-  store_->disableItemHolistically(item(*store_, kKempt));
+  store_->disableAutoStart(item(*store_, kKempt));
   EXPECT_THAT(eventsOfKind("unload"), ::testing::SizeIs(2));
   EXPECT_TRUE(onDisk(kKemptAgent));
   EXPECT_EQ(store_->statusMessage(),
@@ -193,7 +193,7 @@ TEST_F(StoreProvenanceTest, TurningOffTheInputMenuWritesBothScopesAndForgetsItsH
       "presetCustomHidden":{"studio-my-apps":["com.apple.TextInputMenuAgent",
                     "com.emberline.kempt::quiver","com.apple.TextInputMenuAgent::item-0",
                     "com.ilsen.cyclet::main"]}})");
-  store_->disableItemHolistically(item(*store_, kInputMenu));
+  store_->disableAutoStart(item(*store_, kInputMenu));
 
   EXPECT_THAT(toolRuns(),
               ElementsAre(ElementsAre("/usr/bin/defaults", "write", "com.apple.TextInputMenu",
@@ -217,11 +217,11 @@ TEST_F(StoreProvenanceTest, TurningOffTheInputMenuWritesBothScopesAndForgetsItsH
 
 TEST_F(StoreProvenanceTest, ModulesAreRemovedThroughControlCenterButNotTheFixedOnes) {
   const std::string before = store_->statusMessage();
-  store_->disableItemHolistically(item(*store_, "com.apple.controlcenter::Clock"));
+  store_->disableAutoStart(item(*store_, "com.apple.controlcenter::Clock"));
   EXPECT_THAT(toolRuns(), IsEmpty());
   EXPECT_EQ(store_->statusMessage(), before);
 
-  store_->disableItemHolistically(item(*store_, "com.apple.controlcenter::Battery"));
+  store_->disableAutoStart(item(*store_, "com.apple.controlcenter::Battery"));
   EXPECT_EQ(store_->statusMessage(), "Removed 'Battery' in macOS Control Center menu bar");
   EXPECT_THAT(toolRuns().back(), ElementsAre("/usr/bin/killall", "ControlCenter"));
 }
@@ -315,7 +315,7 @@ TEST_F(StoreProvenanceTest, AnUninstallOrDisableCutShortFinishesWhenAskedAgain) 
     answerAlert(kAlertFirstButtonReturn, true);
     const auto operate = [&](WrenfoldStore& store) {
       if (c.operation == Operation::disable) {
-        store.disableItemHolistically(item(store, kKempt));
+        store.disableAutoStart(item(store, kKempt));
       } else if (const auto pending = store.interruptedUninstall()) {
         EXPECT_EQ(pending->bundlePath, kKemptBundle);
         store.finishInterruptedUninstall();

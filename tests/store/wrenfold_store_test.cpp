@@ -48,7 +48,7 @@ TEST_F(WrenfoldStoreTest, StartsWithInitialValuesAndWritesNothing) {
   EXPECT_EQ(store->config(), WrenfoldConfig{});
   EXPECT_THAT(store->items(), IsEmpty());
   EXPECT_THAT(store->onBarRightToLeftItems(), IsEmpty());
-  EXPECT_EQ(store->cachedSavedPixels(), 0);
+  EXPECT_EQ(store->savedWidthPoints(), 0);
   EXPECT_EQ(store->screenWidth(), 1920.0);
   EXPECT_EQ(store->statusMessage(), kInitialStatusMessage);
   EXPECT_EQ(store->selectedCategory(), "All Categories");
@@ -119,7 +119,7 @@ TEST_F(WrenfoldStoreTest, FirstSortWithItemsAdoptsThePresetsDefaultHiddenSet) {
   EXPECT_THAT(store->config().presetCustomHidden.at("studio-my-apps"),
               ElementsAre("com.apple.controlcenter::UserSwitcher"));
   EXPECT_THAT(idsOf(store->hiddenFromBarItems()), ElementsAre("com.apple.controlcenter::UserSwitcher"));
-  EXPECT_EQ(store->cachedSavedPixels(), 135);
+  EXPECT_EQ(store->savedWidthPoints(), 135);
 }
 
 TEST_F(WrenfoldStoreTest, AFirstLaunchTakesTheActivePresetsArrangementAsSelectingItWould) {
@@ -237,7 +237,7 @@ TEST_F(WrenfoldStoreTest, ObserversHearEachOperationOnceWithWhatChanged) {
   store->publishScannedItems(sampleBar());
   ASSERT_EQ(heard.size(), 1u);
   for (StoreField field : {StoreField::items, StoreField::onBarLeftToRightItems,
-                           StoreField::hiddenItemIds, StoreField::cachedSavedPixels,
+                           StoreField::hiddenItemIds, StoreField::savedWidthPoints,
                            StoreField::selectedItemId, StoreField::liveRightToLeftIds,
                            StoreField::config}) {
     EXPECT_TRUE(heard[0].contains(field)) << static_cast<int>(field);

@@ -8,9 +8,9 @@
 
 #include "studio_fixture.h"
 #include "ui/app_icon_view.h"
-#include "ui/fluid_menu_bar_item_glyph.h"
-#include "ui/fluid_status_bar_cell_view.h"
-#include "ui/self_evident_icon_badge.h"
+#include "ui/item_glyph.h"
+#include "ui/strip_cell_view.h"
+#include "ui/item_badge.h"
 
 namespace wrenfold {
 namespace {
@@ -136,7 +136,7 @@ TEST(GlyphTest, EveryKindDrawsSomething) {
     image.setDevicePixelRatio(2);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    FluidMenuBarItemGlyph(MenuBarItemRecord(item), 120).paint(painter, QRectF(0, 0, 120, 34));
+    ItemGlyph(MenuBarItemRecord(item), 120).paint(painter, QRectF(0, 0, 120, 34));
     painter.end();
     int inked = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -163,7 +163,7 @@ TEST(CellTest, TheFirstStateThatHoldsDecoratesTheCell) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const FluidStatusBarCellState state{.item = MenuBarItemRecord(fields("A", "a", "ear")),
+    const StripCellState state{.item = MenuBarItemRecord(fields("A", "a", "ear")),
                                         .isSelected = c.selected,
                                         .isHovered = c.hovered,
                                         .isDraggingThis = c.dragging,
@@ -174,11 +174,11 @@ TEST(CellTest, TheFirstStateThatHoldsDecoratesTheCell) {
 }
 
 TEST(CellTest, ADraggedCellFloatsAndFollowsItsOffsetWhileOthersStayInTheirSlots) {
-  FluidStatusBarCellState state{.item = MenuBarItemRecord(fields("A", "a", "ear")),
+  StripCellState state{.item = MenuBarItemRecord(fields("A", "a", "ear")),
                                 .slotW = 30,
                                 .dragVisualOffsetX = 12.5,
                                 .isDropDownToHide = true};
-  FluidStatusBarCellView cell(state, {});
+  StripCellView cell(state, {});
   EXPECT_EQ(cell.contentOffset(), QPointF(0, 8));
   EXPECT_EQ(cell.stackingOrder(), 1);
   state.isMoved = true;
@@ -194,8 +194,8 @@ TEST(CellTest, ADraggedCellFloatsAndFollowsItsOffsetWhileOthersStayInTheirSlots)
 // changes it, at the density of whatever it is drawn into rather than its screen's.
 TEST(CellTest, ADrawnCellFollowsItsStateAtTheDensityItIsDrawnInto) {
   const MenuBarItemRecord item(fields("A", "a", "ear"));
-  FluidStatusBarCellState state{.item = item, .slotW = 30};
-  FluidStatusBarCellView cell(state, {});
+  StripCellState state{.item = item, .slotW = 30};
+  StripCellView cell(state, {});
   cell.resize(30, 34);
   auto blank = [] {
     QImage image(QSize(30, 34) * 2, QImage::Format_ARGB32_Premultiplied);
@@ -211,7 +211,7 @@ TEST(CellTest, ADrawnCellFollowsItsStateAtTheDensityItIsDrawnInto) {
   QImage glyphAlone = blank();
   QPainter painter(&glyphAlone);
   painter.setRenderHint(QPainter::Antialiasing);
-  FluidMenuBarItemGlyph(item, 30).paint(painter, QRectF(0, 0, 30, 34));
+  ItemGlyph(item, 30).paint(painter, QRectF(0, 0, 30, 34));
   painter.end();
 
   EXPECT_EQ(drawn(), glyphAlone);
@@ -233,7 +233,7 @@ TEST(CellTest, TheToolTipNamesTheItemItsWidthAndWhatThePointerCanDo) {
   EXPECT_EQ(cellToolTip(item, true),
             "Kempt (41 pt) \u00B7 MOVED (Click Apply to sync macOS bar)" + actions);
 
-  FluidStatusBarCellView cell({.item = MenuBarItemRecord(item)}, {});
+  StripCellView cell({.item = MenuBarItemRecord(item)}, {});
   EXPECT_EQ(cell.toolTip().toStdString(), cellToolTip(item, false));
   cell.setState({.item = MenuBarItemRecord(item), .isMoved = true});
   EXPECT_EQ(cell.toolTip().toStdString(), cellToolTip(item, true));
@@ -243,7 +243,7 @@ TEST(IconBadgeTest, ABadgeNamesItsItemAndAnswersAClick) {
   MenuBarItemFields item = fields("Kempt", "com.emberline.kempt", "hammer.fill");
   item.width = 52.7;
   int taps = 0;
-  SelfEvidentIconBadge badge(MenuBarItemRecord(item), true, 20, [&] { ++taps; });
+  ItemBadge badge(MenuBarItemRecord(item), true, 20, [&] { ++taps; });
   EXPECT_EQ(badge.toolTip().toStdString(), "Kempt (52pt wide)");
   EXPECT_TRUE(badge.isSelected());
   EXPECT_GE(badge.sizeHint().height(), 20);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "studio_fixture.h"
-#include "ui/wrenfold_horizontal_studio_view.h"
+#include "ui/studio_view.h"
 
 namespace wrenfold::testing {
 
@@ -17,8 +17,8 @@ class StudioViewFixture : public StudioFixture {
  protected:
   void SetUp() override {
     StudioFixture::SetUp();
-    view_ = std::make_unique<WrenfoldHorizontalStudioView>(program_.store, *platform_.loginItem,
-                                                           WrenfoldHorizontalStudioView::Actions{});
+    view_ = std::make_unique<StudioView>(program_.store, *platform_.loginItem,
+                                                           StudioView::Actions{});
     view_->resize(1240, 780);
     view_->show();
   }
@@ -54,7 +54,7 @@ class StudioViewFixture : public StudioFixture {
     return ids;
   }
 
-  std::unique_ptr<WrenfoldHorizontalStudioView> view_;
+  std::unique_ptr<StudioView> view_;
 };
 
 }  // namespace wrenfold::testing

@@ -20,7 +20,7 @@
 #include "ui/selected_item_inspector_row.h"
 #include "ui/studio_footer_row.h"
 #include "ui/toggle_switch.h"
-#include "ui/wrenfold_horizontal_studio_view.h"
+#include "ui/studio_view.h"
 
 namespace wrenfold {
 namespace {
@@ -183,7 +183,7 @@ TEST_F(StudioViewTest, TheLaunchAtLoginSwitchFollowsTheLoginItemService) {
 
 TEST_F(StudioViewTest, ClosingTheWindowForgetsTheFilter) {
   StudioWindow window(program_.store, *platform_.loginItem,
-                      TernUpdateChecker::createWithoutAutomaticChecks(platform_, {}), {});
+                      UpdateChecker::createWithoutAutomaticChecks(platform_, {}), {});
   window.show();
   QLineEdit* filter = window.studioView()->onMenuBarColumn()->filterField();
   filter->setText(QStringLiteral("wi"));

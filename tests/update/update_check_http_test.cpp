@@ -10,7 +10,7 @@
 #include "platform/host/host_network.h"
 #include "support/loopback_http_server.h"
 #include "support/simulated_mac_fixture.h"
-#include "update/tern_update_checker.h"
+#include "update/update_checker.h"
 
 namespace wrenfold {
 namespace {
@@ -35,11 +35,11 @@ class UpdateCheckHttpTest : public testing::SimulatedMacFixture {
     platform_.network = std::make_shared<host::HostNetwork>(kShortTimeouts);
   }
 
-  std::shared_ptr<TernUpdateChecker> checkAgainst(const LoopbackHttpServer& server) {
-    TernUpdateSettings settings;
+  std::shared_ptr<UpdateChecker> checkAgainst(const LoopbackHttpServer& server) {
+    UpdateSettings settings;
     settings.currentVersion = "1.0.0";
     settings.baseURL = server.url("");
-    auto checker = TernUpdateChecker::createWithoutAutomaticChecks(platform_, settings);
+    auto checker = UpdateChecker::createWithoutAutomaticChecks(platform_, settings);
     const auto finished = std::make_shared<bool>(false);
     checker->checkForUpdates(false, [finished] { *finished = true; });
     // Whatever the server does, the call has returned before it answers.

@@ -4,7 +4,7 @@
 #include "support/manifest_text.h"
 #include "support/scripted_network.h"
 #include "support/simulated_mac_fixture.h"
-#include "update/tern_update_checker.h"
+#include "update/update_checker.h"
 
 namespace wrenfold {
 namespace {
@@ -33,8 +33,8 @@ class UpdateCheckerTest : public testing::SimulatedMacFixture {
     EXPECT_TRUE(time_->runUntilIdle());
   }
 
-  TernUpdateSettings settings(bool simulate = false) {
-    TernUpdateSettings settings;
+  UpdateSettings settings(bool simulate = false) {
+    UpdateSettings settings;
     settings.currentVersion = "0.9.0";
     settings.baseURL = kBase;
     settings.simulateOutOfDate = simulate;
@@ -45,12 +45,12 @@ class UpdateCheckerTest : public testing::SimulatedMacFixture {
   }
 
   std::shared_ptr<testing::ScriptedNetwork> network;
-  std::shared_ptr<TernUpdateChecker> checker;
+  std::shared_ptr<UpdateChecker> checker;
   std::vector<UpdateChanges> heard;
 };
 
 TEST_F(UpdateCheckerTest, TheSimulationSwitchPretendsANewerReleaseWithoutRequestOrTimer) {
-  checker = TernUpdateChecker::create(platform_, settings(true));
+  checker = UpdateChecker::create(platform_, settings(true));
 
   EXPECT_TRUE(checker->isOutOfDate());
   EXPECT_THAT(checker->availableVersion(), Optional(std::string("0.9.9")));
@@ -71,7 +71,7 @@ TEST_F(UpdateCheckerTest, TheSimulationSwitchPretendsANewerReleaseWithoutRequest
 }
 
 TEST_F(UpdateCheckerTest, ChecksSoonAfterStartAndThenEverySixHoursWhileTheCheckerLives) {
-  checker = TernUpdateChecker::create(platform_, settings());
+  checker = UpdateChecker::create(platform_, settings());
   EXPECT_TRUE(checker->hasUpdateTimer());
   EXPECT_THAT(network->requests, IsEmpty());  // the first check waits for the main queue
 
@@ -95,7 +95,7 @@ TEST_F(UpdateCheckerTest, ChecksSoonAfterStartAndThenEverySixHoursWhileTheChecke
 }
 
 TEST_F(UpdateCheckerTest, ARemoteReleaseMarksTheProgramOutOfDateOnlyWhenNewer) {
-  checker = TernUpdateChecker::createWithoutAutomaticChecks(platform_, settings());
+  checker = UpdateChecker::createWithoutAutomaticChecks(platform_, settings());
   observe();
 
   checker->applyRemoteReleaseInfo({" v1.2.0", "Sharper icons.", "https://d.example/w-1.2.0.zip"});
@@ -120,7 +120,7 @@ TEST_F(UpdateCheckerTest, ARemoteReleaseMarksTheProgramOutOfDateOnlyWhenNewer) {
 }
 
 TEST_F(UpdateCheckerTest, ACheckTheUserAskedForSaysWhatItIsDoingAndWhenItReachedNothing) {
-  checker = TernUpdateChecker::createWithoutAutomaticChecks(platform_, settings());
+  checker = UpdateChecker::createWithoutAutomaticChecks(platform_, settings());
   checker->applyRemoteReleaseInfo({"1.2.0", "Sharper icons.", "https://d.example/w.zip"});
   observe();
 
@@ -145,7 +145,7 @@ TEST_F(UpdateCheckerTest, ACheckTheUserAskedForSaysWhatItIsDoingAndWhenItReached
 }
 
 TEST_F(UpdateCheckerTest, ChecksStillWaitingKeepTheCheckingStateUntilTheLastEnds) {
-  checker = TernUpdateChecker::createWithoutAutomaticChecks(platform_, settings());
+  checker = UpdateChecker::createWithoutAutomaticChecks(platform_, settings());
   network->answer(kFirstManifest,
                   {200, testing::manifestWith("wrenfold", testing::releaseMembers("1.0"))});
   int finished = 0;
@@ -162,17 +162,17 @@ TEST_F(UpdateCheckerTest, ChecksStillWaitingKeepTheCheckingStateUntilTheLastEnds
 }
 
 TEST_F(UpdateCheckerTest, TheRunningVersionComesFromTheBundleWhenNoneIsGiven) {
-  TernUpdateSettings unversioned = settings();
+  UpdateSettings unversioned = settings();
   unversioned.currentVersion.reset();
   EXPECT_EQ(
-      TernUpdateChecker::createWithoutAutomaticChecks(platform_, unversioned)->currentVersion(),
+      UpdateChecker::createWithoutAutomaticChecks(platform_, unversioned)->currentVersion(),
       "0.9.0");
 
   ASSERT_TRUE(platform_.files->writeFileAtomically("/Applications/Wrenfold.app/Contents/Info.plist",
                                                    R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>CFBundleShortVersionString</key><string>1.4.2</string></dict></plist>)"));
   EXPECT_EQ(
-      TernUpdateChecker::createWithoutAutomaticChecks(platform_, unversioned)->currentVersion(),
+      UpdateChecker::createWithoutAutomaticChecks(platform_, unversioned)->currentVersion(),
       "1.4.2");
 }
 

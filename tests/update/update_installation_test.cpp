@@ -14,7 +14,7 @@
 #include "support/stored_zip.h"
 #include "update/relaunch_script.h"
 #include "update/sha256.h"
-#include "update/tern_update_checker.h"
+#include "update/update_checker.h"
 
 namespace wrenfold {
 namespace {
@@ -55,11 +55,11 @@ class UpdateInstallationTest : public testing::SimulatedMacFixture {
   void startProgram() {
     platform_.network = std::make_shared<sim::SimNetwork>(
         std::make_shared<host::HostNetwork>(kShortTimeouts), mac_);
-    TernUpdateSettings settings;
+    UpdateSettings settings;
     settings.currentVersion = "1.0.0";
     settings.baseURL = server.url("");
     settings.terminateApplication = [this] { ++terminations; };
-    checker = TernUpdateChecker::createWithoutAutomaticChecks(platform_, settings);
+    checker = UpdateChecker::createWithoutAutomaticChecks(platform_, settings);
   }
 
   void knowRelease(const std::string& downloadURL, std::optional<std::string> sha256 = {}) {
@@ -74,7 +74,7 @@ class UpdateInstallationTest : public testing::SimulatedMacFixture {
   fs::path onMac(const std::string& path) { return root_.path() / path.substr(1); }
 
   LoopbackHttpServer server;
-  std::shared_ptr<TernUpdateChecker> checker;
+  std::shared_ptr<UpdateChecker> checker;
   int terminations = 0;
 };
 

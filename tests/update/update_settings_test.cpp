@@ -30,7 +30,8 @@ TEST(UpdateSettingsTest, TheSimulationSwitchComesFromTheArgumentOrTheVariableSet
   } cases[] = {
       {"neither", {"wrenfold"}, {}, false},
       {"the argument", {"wrenfold", "--simulate-out-of-date"}, {}, true},
-      {"the variable", {"wrenfold"}, {{"TERN_SIMULATE_OUT_OF_DATE", "1"}}, true},
+      {"the variable", {"wrenfold"}, {{"WRENFOLD_SIMULATE_OUT_OF_DATE", "1"}}, true},
+      {"the earlier variable", {"wrenfold"}, {{"TERN_SIMULATE_OUT_OF_DATE", "1"}}, true},
       {"the variable set otherwise", {"wrenfold"}, {{"TERN_SIMULATE_OUT_OF_DATE", "true"}}, false},
       {"a similar argument", {"wrenfold", "--simulate-out-of-date=1"}, {}, false},
   };

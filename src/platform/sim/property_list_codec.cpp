@@ -16,11 +16,11 @@ namespace wrenfold::sim {
 namespace {
 
 // Memory that libplist hands out with malloc: strings, data, iterators and encoded documents.
-struct FreeWithFree {
+struct FreeMallocedMemory {
   void operator()(void* memory) const { std::free(memory); }
 };
 template <typename T>
-using Malloced = std::unique_ptr<T, FreeWithFree>;
+using Malloced = std::unique_ptr<T, FreeMallocedMemory>;
 
 struct FreeNode {
   void operator()(plist_t node) const { plist_free(node); }

@@ -1,4 +1,4 @@
-#include "app/tern_update_banner_view.h"
+#include "app/update_banner_view.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +29,7 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-TernUpdateBannerView::TernUpdateBannerView(std::shared_ptr<TernUpdateChecker> store, bool compact,
+UpdateBannerView::UpdateBannerView(std::shared_ptr<UpdateChecker> store, bool compact,
                                            QWidget* parent)
     : QFrame(parent),
       store_(std::move(store)),
@@ -68,7 +68,7 @@ TernUpdateBannerView::TernUpdateBannerView(std::shared_ptr<TernUpdateChecker> st
   redraw();
 }
 
-void TernUpdateBannerView::redraw() {
+void UpdateBannerView::redraw() {
   const auto& available = store_->availableVersion();
   const bool shown = store_->isOutOfDate() && available.has_value();
   setVisible(shown);

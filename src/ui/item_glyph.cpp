@@ -1,4 +1,4 @@
-#include "ui/fluid_menu_bar_item_glyph.h"
+#include "ui/item_glyph.h"
 
 #include <QPainter>
 #include <QPixmapCache>
@@ -143,10 +143,10 @@ GlyphContent glyphContent(const MenuBarItemFields& item, double slotW) {
   return plainSymbolContent(item);
 }
 
-FluidMenuBarItemGlyph::FluidMenuBarItemGlyph(const MenuBarItemRecord& item, double slotW)
+ItemGlyph::ItemGlyph(const MenuBarItemRecord& item, double slotW)
     : content_(glyphContent(item.fields(), slotW)) {}
 
-void FluidMenuBarItemGlyph::paint(QPainter& painter, const QRectF& bounds) const {
+void ItemGlyph::paint(QPainter& painter, const QRectF& bounds) const {
   painter.save();
   painter.setPen(Qt::white);
   switch (content_.kind) {

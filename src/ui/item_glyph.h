@@ -31,9 +31,9 @@ struct GlyphContent {
 GlyphContent glyphContent(const MenuBarItemFields& item, double slotW);
 
 // An item drawn the way its real icon looks, for when no picture of it was captured.
-class FluidMenuBarItemGlyph {
+class ItemGlyph {
  public:
-  FluidMenuBarItemGlyph(const MenuBarItemRecord& item, double slotW);
+  ItemGlyph(const MenuBarItemRecord& item, double slotW);
 
   const GlyphContent& content() const { return content_; }
   static QSizeF minimumSize() { return {18, 22}; }

@@ -25,7 +25,7 @@ inline constexpr double kUpdateCheckInterval = 21600.0;  // six hours
 // a downloaded release waits for its tool). Observers hear once per step which observable
 // fields it changed. Every completion and timer holds the checker weakly: once it is gone,
 // nothing of it runs.
-class TernUpdateChecker : public std::enable_shared_from_this<TernUpdateChecker> {
+class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
   struct ConstructionKey {};
 
  public:
@@ -33,11 +33,11 @@ class TernUpdateChecker : public std::enable_shared_from_this<TernUpdateChecker>
   using ObserverId = std::uint64_t;
 
   // As the studio makes it: construction ends with startAutomaticUpdateChecks.
-  static std::shared_ptr<TernUpdateChecker> create(Platform platform, TernUpdateSettings settings);
+  static std::shared_ptr<UpdateChecker> create(Platform platform, UpdateSettings settings);
   // For a single check on demand: no automatic check and no timer.
-  static std::shared_ptr<TernUpdateChecker> createWithoutAutomaticChecks(
-      Platform platform, TernUpdateSettings settings);
-  TernUpdateChecker(ConstructionKey, Platform platform, TernUpdateSettings settings);
+  static std::shared_ptr<UpdateChecker> createWithoutAutomaticChecks(
+      Platform platform, UpdateSettings settings);
+  UpdateChecker(ConstructionKey, Platform platform, UpdateSettings settings);
 
   ObserverId subscribe(Observer observer);
   void unsubscribe(ObserverId id);
@@ -70,7 +70,7 @@ class TernUpdateChecker : public std::enable_shared_from_this<TernUpdateChecker>
   // updateStatusText; an automatic one changes it only when it learns something. Under the
   // simulation switch no request is made: the simulated release is shown again.
   void checkForUpdates(bool silent, std::function<void()> finished = {});
-  void applyRemoteReleaseInfo(const TernProductReleaseInfo& release);
+  void applyRemoteReleaseInfo(const ReleaseInfo& release);
 
   // Downloads the newer release, unpacks it, hands the replacement of the running bundle to a
   // shell script and asks the application to quit; whatever cannot be done in place ends in
@@ -83,13 +83,13 @@ class TernUpdateChecker : public std::enable_shared_from_this<TernUpdateChecker>
   // Collects the changes of one step and tells the observers once when it ends.
   class ChangeScope {
    public:
-    explicit ChangeScope(TernUpdateChecker& checker);
+    explicit ChangeScope(UpdateChecker& checker);
     ~ChangeScope();
     ChangeScope(const ChangeScope&) = delete;
     ChangeScope& operator=(const ChangeScope&) = delete;
 
    private:
-    TernUpdateChecker& checker_;
+    UpdateChecker& checker_;
   };
 
   template <typename T>
@@ -110,9 +110,9 @@ class TernUpdateChecker : public std::enable_shared_from_this<TernUpdateChecker>
   void applySimulatedRelease();
   void armUpdateTimer(std::uint64_t generation);
   void requestManifest(std::size_t location, bool silent, std::function<void()> finished);
-  void finishCheck(const std::optional<TernProductReleaseInfo>& release, bool silent,
+  void finishCheck(const std::optional<ReleaseInfo>& release, bool silent,
                    std::function<void()> finished);
-  std::optional<TernProductReleaseInfo> releaseFromResponse(const HttpResponse& response) const;
+  std::optional<ReleaseInfo> releaseFromResponse(const HttpResponse& response) const;
 
   struct Installation;
   void installDownloadedArchive(const Installation& installation, const DownloadResult& result);
@@ -126,7 +126,7 @@ class TernUpdateChecker : public std::enable_shared_from_this<TernUpdateChecker>
   void fallBackToBrowser(const std::string& url, std::string message);
 
   Platform platform_;
-  TernUpdateSettings settings_;
+  UpdateSettings settings_;
   std::string productId_ = "wrenfold";
   std::string productName_ = "Wrenfold";
   UpdateEndpoints endpoints_;

@@ -22,7 +22,7 @@ class StudioHeaderRow;
 // the preset selector, the save row, the rendered bar with its inspector, the two columns of
 // items on and off the bar, and the footer. It draws everything from the store and calls the
 // store for every action; only the state of a gesture or a filter is its own.
-class WrenfoldHorizontalStudioView : public QWidget {
+class StudioView : public QWidget {
  public:
   struct Actions {
     // The floating app bar's toggle; the button is disabled without one.
@@ -30,7 +30,7 @@ class WrenfoldHorizontalStudioView : public QWidget {
     std::function<void()> quit;
   };
 
-  WrenfoldHorizontalStudioView(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
+  StudioView(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
                                Actions actions, QWidget* parent = nullptr);
 
   // Forgets what the window itself holds, the filter text and the switch's last answer, as a

@@ -16,15 +16,15 @@ class QVariantAnimation;
 
 namespace wrenfold {
 
-class FluidStatusBarCellView;
-struct FluidStatusBarCellActions;
-struct FluidStatusBarCellState;
+class StripCellView;
+struct StripCellActions;
+struct StripCellState;
 
 // The items on the menu bar drawn as the right-hand part of a dark menu bar, in the store's
 // left-to-right order, and edited in place: a press selects, a click on the selected item opens
 // its real menu, a sideways drag reorders one neighbour at a time, and a drag down hides. It
 // keeps only the state of the gesture under way; everything else it reads from the store.
-class LiteralLiveMenuBarStripView : public QWidget {
+class MenuBarStripView : public QWidget {
  public:
   // The container's height, and the room left under it for a cell pulled down to hide.
   static constexpr double kContainerHeight = 38.0;
@@ -33,9 +33,9 @@ class LiteralLiveMenuBarStripView : public QWidget {
   // A pointer that moves at most this far in both directions clicks; any further drags.
   static constexpr double kClickSlop = 3.0;
 
-  explicit LiteralLiveMenuBarStripView(std::shared_ptr<WrenfoldStore> store,
+  explicit MenuBarStripView(std::shared_ptr<WrenfoldStore> store,
                                        QWidget* parent = nullptr);
-  ~LiteralLiveMenuBarStripView() override;
+  ~MenuBarStripView() override;
 
   // The gesture under way, and the layout last drawn.
   const std::optional<std::string>& activeDragItemId() const { return activeDragItemId_; }
@@ -46,7 +46,7 @@ class LiteralLiveMenuBarStripView : public QWidget {
   // The text shown in the free room at the left, when there is enough room to show it.
   std::optional<QString> freeSpaceHint() const;
   // The cell drawing the item, or null when the item is not on the strip.
-  FluidStatusBarCellView* cellFor(const std::string& itemId) const;
+  StripCellView* cellFor(const std::string& itemId) const;
   // Jumps every cell to where it is heading, as a finished animation would leave it.
   void finishAnimations();
 
@@ -70,8 +70,8 @@ class LiteralLiveMenuBarStripView : public QWidget {
 
   void rebuild();
   void syncCells();
-  FluidStatusBarCellActions actionsFor(const std::string& id);
-  FluidStatusBarCellState cellState(const StripSlotRange& slot) const;
+  StripCellActions actionsFor(const std::string& id);
+  StripCellState cellState(const StripSlotRange& slot) const;
   void placeCells();
   void updateCellInputs();
   void restackCells();
@@ -96,12 +96,12 @@ class LiteralLiveMenuBarStripView : public QWidget {
   bool rebuildAgain_ = false;
 
   std::vector<StripSlotRange> slots_;
-  std::map<std::string, FluidStatusBarCellView*> cells_;
+  std::map<std::string, StripCellView*> cells_;
   QVariantAnimation* layoutAnimation_;
   // Cells on their way to a new slot: where they started and where they are heading.
-  std::map<FluidStatusBarCellView*, std::pair<QRectF, QRectF>> animatedFrames_;
+  std::map<StripCellView*, std::pair<QRectF, QRectF>> animatedFrames_;
   // The cells in the order they were last raised, bottom first.
-  std::vector<FluidStatusBarCellView*> stacking_;
+  std::vector<StripCellView*> stacking_;
   QPixmap background_;
   // The free room at the left when the background was drawn, which places the hint.
   double backgroundRoom_ = 0;

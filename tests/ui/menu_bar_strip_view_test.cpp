@@ -1,4 +1,4 @@
-#include "ui/literal_live_menu_bar_strip_view.h"
+#include "ui/menu_bar_strip_view.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,14 @@
 #include "model/item_labels.h"
 #include "store/hidden_rules.h"
 #include "studio_fixture.h"
-#include "ui/fluid_status_bar_cell_view.h"
+#include "ui/strip_cell_view.h"
 #include "ui/menu_bar_item_context_menu_content.h"
 
 namespace wrenfold {
 namespace {
 
 constexpr double kCellMiddleY =
-    LiteralLiveMenuBarStripView::kContainerTop + LiteralLiveMenuBarStripView::kContainerHeight / 2;
+    MenuBarStripView::kContainerTop + MenuBarStripView::kContainerHeight / 2;
 
 // The strip over the default laptop, driven by mouse events with fractional positions, as a
 // trackpad delivers them.
@@ -29,7 +29,7 @@ class StripViewTest : public testing::StudioFixture {
  protected:
   void SetUp() override {
     StudioFixture::SetUp();
-    strip_ = std::make_unique<LiteralLiveMenuBarStripView>(program_.store);
+    strip_ = std::make_unique<MenuBarStripView>(program_.store);
     strip_->resize(1200, strip_->sizeHint().height());
     strip_->show();
     strip_->finishAnimations();
@@ -92,7 +92,7 @@ class StripViewTest : public testing::StudioFixture {
     return {};
   }
 
-  std::unique_ptr<LiteralLiveMenuBarStripView> strip_;
+  std::unique_ptr<MenuBarStripView> strip_;
   bool held_ = false;
   QPointF lastPosition_;
 };
@@ -222,7 +222,7 @@ TEST_F(StripViewTest, ACellPulledMoreThanThirtyPointsDownSinksAndShowsTheHideSta
   moveTo(middleOf(two[0]) + QPointF(0, 30));
   EXPECT_FALSE(strip_->cellFor(two[0])->state().isDropDownToHide);
   moveTo(middleOf(two[0]) + QPointF(0, 31));
-  const FluidStatusBarCellView* pulled = strip_->cellFor(two[0]);
+  const StripCellView* pulled = strip_->cellFor(two[0]);
   EXPECT_TRUE(pulled->state().isDropDownToHide);
   EXPECT_EQ(cellDecoration(pulled->state()), CellDecoration::draggedToHide);
   EXPECT_EQ(pulled->geometry().y() - strip_->cellFor(two[1])->geometry().y(), 8);
@@ -266,7 +266,7 @@ TEST_F(StripViewTest, APressOnACellReachesTheStripThroughTheWindow) {
 
 TEST_F(StripViewTest, HoveringACellMarksItInTheStoreUntilThePointerLeaves) {
   const std::string id = leftmostMovable(1)[0];
-  FluidStatusBarCellView* cell = strip_->cellFor(id);
+  StripCellView* cell = strip_->cellFor(id);
   QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), cell->mapToGlobal(QPointF(2, 2)));
   QApplication::sendEvent(cell, &enter);
   EXPECT_EQ(store().hoveredItemId(), id);
@@ -278,7 +278,7 @@ TEST_F(StripViewTest, HoveringACellMarksItInTheStoreUntilThePointerLeaves) {
 
 TEST_F(StripViewTest, ARightClickOnACellOffersTheItemsMenu) {
   const std::string id = leftmostMovable(1)[0];
-  FluidStatusBarCellView* cell = strip_->cellFor(id);
+  StripCellView* cell = strip_->cellFor(id);
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), cell->mapToGlobal(QPoint(4, 4)));
   QApplication::sendEvent(cell, &event);
   auto* menu = dynamic_cast<MenuBarItemContextMenuContent*>(QApplication::activePopupWidget());

@@ -1,10 +1,10 @@
-#include "app/davadizi_do_riz_adi_controller.h"
+#include "app/floating_bar_controller.h"
 
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 
-#include "app/davadizi_do_riz_adi_strip_view.h"
+#include "app/floating_bar_view.h"
 #include "app/floating_panel.h"
 
 namespace wrenfold {
@@ -16,13 +16,13 @@ QPoint floatingBarInitialPosition(const QRect& visibleArea) {
           visibleArea.y() + kBottomBelowTop - kFloatingBarHeight};
 }
 
-DavadiziDoRizAdiController::DavadiziDoRizAdiController() = default;
+FloatingBarController::FloatingBarController() = default;
 
-DavadiziDoRizAdiController::~DavadiziDoRizAdiController() = default;
+FloatingBarController::~FloatingBarController() = default;
 
-void DavadiziDoRizAdiController::showOrUpdate(const std::shared_ptr<WrenfoldStore>& store) {
+void FloatingBarController::showOrUpdate(const std::shared_ptr<WrenfoldStore>& store) {
   if (!panel_) {
-    strip_ = new DavadiziDoRizAdiStripView(store, [this] { hide(); });
+    strip_ = new FloatingBarView(store, [this] { hide(); });
     panel_ = std::make_unique<FloatingPanel>(strip_);
     panel_->setFixedSize(kFloatingBarWidth, kFloatingBarHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -33,11 +33,11 @@ void DavadiziDoRizAdiController::showOrUpdate(const std::shared_ptr<WrenfoldStor
   panel_->raise();
 }
 
-void DavadiziDoRizAdiController::hide() {
+void FloatingBarController::hide() {
   if (panel_) panel_->hide();
 }
 
-void DavadiziDoRizAdiController::toggle(const std::shared_ptr<WrenfoldStore>& store) {
+void FloatingBarController::toggle(const std::shared_ptr<WrenfoldStore>& store) {
   if (isVisible()) {
     hide();
   } else {
@@ -45,6 +45,6 @@ void DavadiziDoRizAdiController::toggle(const std::shared_ptr<WrenfoldStore>& st
   }
 }
 
-bool DavadiziDoRizAdiController::isVisible() const { return panel_ && panel_->isVisible(); }
+bool FloatingBarController::isVisible() const { return panel_ && panel_->isVisible(); }
 
 }  // namespace wrenfold

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/update_observation.h"
-#include "update/tern_update_checker.h"
+#include "update/update_checker.h"
 
 class QLabel;
 class QPushButton;
@@ -16,9 +16,9 @@ class ElidedLabel;
 
 // News of a newer release, with the buttons that install it or show what is new. It takes no
 // space while no newer release is known.
-class TernUpdateBannerView : public QFrame {
+class UpdateBannerView : public QFrame {
  public:
-  TernUpdateBannerView(std::shared_ptr<TernUpdateChecker> store, bool compact,
+  UpdateBannerView(std::shared_ptr<UpdateChecker> store, bool compact,
                        QWidget* parent = nullptr);
 
   QLabel* tag() const { return tag_; }
@@ -30,7 +30,7 @@ class TernUpdateBannerView : public QFrame {
  private:
   void redraw();
 
-  std::shared_ptr<TernUpdateChecker> store_;
+  std::shared_ptr<UpdateChecker> store_;
   bool compact_;
   QLabel* tag_;
   ElidedLabel* line_;

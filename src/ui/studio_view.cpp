@@ -1,4 +1,4 @@
-#include "ui/wrenfold_horizontal_studio_view.h"
+#include "ui/studio_view.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -35,7 +35,7 @@ QPalette darkPalette() {
 
 }  // namespace
 
-WrenfoldHorizontalStudioView::WrenfoldHorizontalStudioView(std::shared_ptr<WrenfoldStore> store,
+StudioView::StudioView(std::shared_ptr<WrenfoldStore> store,
                                                            LoginItem& loginItem, Actions actions,
                                                            QWidget* parent)
     : QWidget(parent) {
@@ -70,7 +70,7 @@ WrenfoldHorizontalStudioView::WrenfoldHorizontalStudioView(std::shared_ptr<Wrenf
   layout->addWidget(footer_);
 }
 
-void WrenfoldHorizontalStudioView::resetViewState() {
+void StudioView::resetViewState() {
   onMenuBar_->filterField()->clear();
   footer_->readLaunchAtLogin();
 }

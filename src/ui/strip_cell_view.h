@@ -15,7 +15,7 @@ namespace wrenfold {
 
 // What one cell of the rendered strip shows; the strip computes it from the store and the
 // gesture.
-struct FluidStatusBarCellState {
+struct StripCellState {
   MenuBarItemRecord item;
   double slotW = 0;
   bool isSelected = false;
@@ -26,12 +26,12 @@ struct FluidStatusBarCellState {
   double dragVisualOffsetX = 0;
   bool isDropDownToHide = false;
 
-  friend bool operator==(const FluidStatusBarCellState&, const FluidStatusBarCellState&) = default;
+  friend bool operator==(const StripCellState&, const StripCellState&) = default;
 };
 
 // What a cell can ask of the strip. The cell itself reports only hovering; the actions are
 // carried for the menu that the strip builds for the cell.
-struct FluidStatusBarCellActions {
+struct StripCellActions {
   std::function<void(bool)> onHoverChange;
   std::function<void()> onOpenMenu;
   std::function<void()> onToggleHide;
@@ -52,25 +52,25 @@ enum class CellDecoration {
   none
 };
 
-CellDecoration cellDecoration(const FluidStatusBarCellState& state);
+CellDecoration cellDecoration(const StripCellState& state);
 
 // The cell's help text: label, width, whether it moved, and what the pointer can do with it.
 std::string cellToolTip(const MenuBarItemFields& item, bool isMoved);
 
 // One item of the rendered strip: its captured picture (or glyph) in a frame decorated by
 // state. Mouse buttons pass through to the strip, which owns the gesture.
-class FluidStatusBarCellView : public QWidget {
+class StripCellView : public QWidget {
  public:
   static constexpr double kHeight = 34.0;
   static constexpr double kDropDownOffset = 8.0;
 
-  FluidStatusBarCellView(FluidStatusBarCellState state, FluidStatusBarCellActions actions,
+  StripCellView(StripCellState state, StripCellActions actions,
                          QWidget* parent = nullptr);
 
   // Redraws only when something it shows changed.
-  void setState(FluidStatusBarCellState state);
-  void setActions(FluidStatusBarCellActions actions) { actions_ = std::move(actions); }
-  const FluidStatusBarCellState& state() const { return state_; }
+  void setState(StripCellState state);
+  void setActions(StripCellActions actions) { actions_ = std::move(actions); }
+  const StripCellState& state() const { return state_; }
 
   // Where the content sits relative to the slot: following the pointer while dragged, lower
   // while about to be hidden.
@@ -103,8 +103,8 @@ class FluidStatusBarCellView : public QWidget {
   void paintDecoration(QPainter& painter, const QRectF& frame) const;
   void paintContent(QPainter& painter, const QRectF& frame);
 
-  FluidStatusBarCellState state_;
-  FluidStatusBarCellActions actions_;
+  StripCellState state_;
+  StripCellActions actions_;
   // The converted snapshot, kept while the record carries the same picture.
   std::shared_ptr<const Image> snapshotSource_;
   QPixmap snapshot_;

@@ -1,4 +1,4 @@
-#include "ui/self_evident_icon_badge.h"
+#include "ui/item_badge.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/item_labels.h"
-#include "ui/fluid_menu_bar_item_glyph.h"
+#include "ui/item_glyph.h"
 #include "ui/image_pixmap.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/strip_slot_ranges.h"
@@ -28,7 +28,7 @@ std::string iconBadgeToolTip(const MenuBarItemFields& item) {
          "pt wide)";
 }
 
-SelfEvidentIconBadge::SelfEvidentIconBadge(MenuBarItemRecord item, bool isSelected, double height,
+ItemBadge::ItemBadge(MenuBarItemRecord item, bool isSelected, double height,
                                            std::function<void()> onTap, QWidget* parent)
     : QAbstractButton(parent), item_(std::move(item)), isSelected_(isSelected), height_(height) {
   if (item_->liveSnapshot) snapshot_ = pixmapFromImage(*item_->liveSnapshot);
@@ -38,7 +38,7 @@ SelfEvidentIconBadge::SelfEvidentIconBadge(MenuBarItemRecord item, bool isSelect
   if (onTap) connect(this, &QAbstractButton::clicked, this, [tap = std::move(onTap)] { tap(); });
 }
 
-QSize SelfEvidentIconBadge::sizeHint() const {
+QSize ItemBadge::sizeHint() const {
   double contentWidth = 0;
   if (!snapshot_.isNull()) {
     const QSizeF size = snapshot_.deviceIndependentSize();
@@ -49,7 +49,7 @@ QSize SelfEvidentIconBadge::sizeHint() const {
   return QSize(int(std::ceil(contentWidth + 2 * kPadding)), int(std::ceil(height_ + kPadding)));
 }
 
-void SelfEvidentIconBadge::paintEvent(QPaintEvent*) {
+void ItemBadge::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF chip = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -78,7 +78,7 @@ void SelfEvidentIconBadge::paintEvent(QPaintEvent*) {
     painter.translate(content.center());
     painter.scale(scale, scale);
     const QSizeF cell(content.width() / scale, kCellHeight);
-    FluidMenuBarItemGlyph(item_, cell.width())
+    ItemGlyph(item_, cell.width())
         .paint(painter, QRectF(QPointF(-cell.width() / 2, -cell.height() / 2), cell));
     return;
   }

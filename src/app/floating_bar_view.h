@@ -17,9 +17,9 @@ namespace wrenfold {
 
 // The floating app bar's content: one badge per pinned item, each opening its item's menu in
 // the menu bar, and the button that hides the bar. It follows the store by itself.
-class DavadiziDoRizAdiStripView : public QWidget {
+class FloatingBarView : public QWidget {
  public:
-  DavadiziDoRizAdiStripView(std::shared_ptr<WrenfoldStore> store, std::function<void()> hide,
+  FloatingBarView(std::shared_ptr<WrenfoldStore> store, std::function<void()> hide,
                             QWidget* parent = nullptr);
 
   std::vector<MenuBarItemRecord> pinnedItems() const;

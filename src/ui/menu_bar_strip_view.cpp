@@ -1,4 +1,4 @@
-#include "ui/literal_live_menu_bar_strip_view.h"
+#include "ui/menu_bar_strip_view.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -12,7 +12,7 @@
 
 #include "model/item_labels.h"
 #include "store/hidden_rules.h"
-#include "ui/fluid_status_bar_cell_view.h"
+#include "ui/strip_cell_view.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/menu_bar_item_context_menu_content.h"
 #include "ui/painter_density.h"
@@ -61,7 +61,7 @@ QRectF interpolated(const QRectF& from, const QRectF& to, double t) {
 
 }  // namespace
 
-LiteralLiveMenuBarStripView::LiteralLiveMenuBarStripView(std::shared_ptr<WrenfoldStore> store,
+MenuBarStripView::MenuBarStripView(std::shared_ptr<WrenfoldStore> store,
                                                          QWidget* parent)
     : QWidget(parent), store_(std::move(store)), layoutAnimation_(new QVariantAnimation(this)) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -83,39 +83,39 @@ LiteralLiveMenuBarStripView::LiteralLiveMenuBarStripView(std::shared_ptr<Wrenfol
   rebuild();
 }
 
-LiteralLiveMenuBarStripView::~LiteralLiveMenuBarStripView() { store_->unsubscribe(observer_); }
+MenuBarStripView::~MenuBarStripView() { store_->unsubscribe(observer_); }
 
-std::optional<QString> LiteralLiveMenuBarStripView::freeSpaceHint() const {
+std::optional<QString> MenuBarStripView::freeSpaceHint() const {
   if (freeRoom() <= kHintMinimumRoom) return std::nullopt;
   return QStringLiteral("+%1 pt free on bar").arg(static_cast<long long>(freeRoom()));
 }
 
-double LiteralLiveMenuBarStripView::freeRoom() const {
+double MenuBarStripView::freeRoom() const {
   return slots_.empty() ? 0 : slots_.front().minX;
 }
 
-FluidStatusBarCellView* LiteralLiveMenuBarStripView::cellFor(const std::string& itemId) const {
+StripCellView* MenuBarStripView::cellFor(const std::string& itemId) const {
   auto found = cells_.find(itemId);
   return found == cells_.end() ? nullptr : found->second;
 }
 
-void LiteralLiveMenuBarStripView::finishAnimations() {
+void MenuBarStripView::finishAnimations() {
   layoutAnimation_->stop();
   for (auto& [cell, frames] : animatedFrames_) cell->setGeometry(pixelAligned(frames.second));
   animatedFrames_.clear();
 }
 
-QSize LiteralLiveMenuBarStripView::sizeHint() const {
+QSize MenuBarStripView::sizeHint() const {
   return {760, int(kContainerTop + kContainerHeight + kRoomBelow)};
 }
 
-QSize LiteralLiveMenuBarStripView::minimumSizeHint() const {
+QSize MenuBarStripView::minimumSizeHint() const {
   return {400, int(kContainerTop + kContainerHeight + kRoomBelow)};
 }
 
 // The gesture.
 
-void LiteralLiveMenuBarStripView::mousePressEvent(QMouseEvent* event) {
+void MenuBarStripView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     event->ignore();
     return;
@@ -124,7 +124,7 @@ void LiteralLiveMenuBarStripView::mousePressEvent(QMouseEvent* event) {
   gestureChanged(*gestureStart_, *gestureStart_);
 }
 
-void LiteralLiveMenuBarStripView::mouseMoveEvent(QMouseEvent* event) {
+void MenuBarStripView::mouseMoveEvent(QMouseEvent* event) {
   if (!gestureStart_ || !(event->buttons() & Qt::LeftButton)) {
     event->ignore();
     return;
@@ -132,7 +132,7 @@ void LiteralLiveMenuBarStripView::mouseMoveEvent(QMouseEvent* event) {
   gestureChanged(*gestureStart_, event->position());
 }
 
-void LiteralLiveMenuBarStripView::mouseReleaseEvent(QMouseEvent* event) {
+void MenuBarStripView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !gestureStart_) {
     event->ignore();
     return;
@@ -140,7 +140,7 @@ void LiteralLiveMenuBarStripView::mouseReleaseEvent(QMouseEvent* event) {
   gestureEnded(event->position() - *gestureStart_);
 }
 
-void LiteralLiveMenuBarStripView::gestureChanged(QPointF start, QPointF current) {
+void MenuBarStripView::gestureChanged(QPointF start, QPointF current) {
   if (!pressedItemId_ && !pressItemAt(start.x() - kStripHorizontalPadding)) return;
   const QPointF translation = current - start;
   if (!activeDragItemId_) {
@@ -156,7 +156,7 @@ void LiteralLiveMenuBarStripView::gestureChanged(QPointF start, QPointF current)
   restackCells();
 }
 
-bool LiteralLiveMenuBarStripView::pressItemAt(double slotX) {
+bool MenuBarStripView::pressItemAt(double slotX) {
   auto hit = std::ranges::find_if(
       slots_, [&](const StripSlotRange& slot) { return slot.minX <= slotX && slotX <= slot.maxX; });
   if (hit == slots_.end()) return false;
@@ -167,7 +167,7 @@ bool LiteralLiveMenuBarStripView::pressItemAt(double slotX) {
   return true;
 }
 
-void LiteralLiveMenuBarStripView::startDragOrRefuse() {
+void MenuBarStripView::startDragOrRefuse() {
   const StripSlotRange* pressed = findSlot(slots_, *pressedItemId_);
   if (!pressed) return;
   const MenuBarItemRecord item = pressed->item;
@@ -182,7 +182,7 @@ void LiteralLiveMenuBarStripView::startDragOrRefuse() {
 
 // One swap per pointer move at most: each new order reaches the strip and lays its slots out
 // again before the next move, so a long drag passes its neighbours one at a time.
-void LiteralLiveMenuBarStripView::swapWithNeighbourPastCursor() {
+void MenuBarStripView::swapWithNeighbourPastCursor() {
   const std::vector<StripSlotRange>& current = slots_;
   const StripSlotRange* dragged = findSlot(current, *activeDragItemId_);
   if (!dragged) return;
@@ -206,7 +206,7 @@ void LiteralLiveMenuBarStripView::swapWithNeighbourPastCursor() {
   }
 }
 
-void LiteralLiveMenuBarStripView::gestureEnded(QPointF translation) {
+void MenuBarStripView::gestureEnded(QPointF translation) {
   const std::optional<std::string> dragged = activeDragItemId_;
   const std::optional<std::string> pressed = pressedItemId_;
   const bool wasSelected = wasSelectedBeforePress_;
@@ -233,7 +233,7 @@ void LiteralLiveMenuBarStripView::gestureEnded(QPointF translation) {
   restackCells();
 }
 
-void LiteralLiveMenuBarStripView::resetGesture() {
+void MenuBarStripView::resetGesture() {
   activeDragItemId_.reset();
   pressedItemId_.reset();
   wasSelectedBeforePress_ = false;
@@ -246,7 +246,7 @@ void LiteralLiveMenuBarStripView::resetGesture() {
 
 // Showing and hiding cells sends enter and leave events at once, whose hover changes reach the
 // store and come back here; such a nested call only asks for one more pass.
-void LiteralLiveMenuBarStripView::rebuild() {
+void MenuBarStripView::rebuild() {
   if (rebuilding_) {
     rebuildAgain_ = true;
     return;
@@ -259,23 +259,23 @@ void LiteralLiveMenuBarStripView::rebuild() {
   rebuilding_ = false;
 }
 
-void LiteralLiveMenuBarStripView::syncCells() {
+void MenuBarStripView::syncCells() {
   const double roomBefore = freeRoom();
   slots_ = computeSlotRanges(store_->onBarLeftToRightItems(), stripAvailableWidth(width()));
-  std::map<std::string, FluidStatusBarCellView*> kept;
-  std::vector<FluidStatusBarCellView*> added;
+  std::map<std::string, StripCellView*> kept;
+  std::vector<StripCellView*> added;
   for (const StripSlotRange& slot : slots_) {
     const std::string& id = slot.item->id;
     if (auto existing = cells_.extract(id)) {
       kept.insert(std::move(existing));
       continue;
     }
-    auto* cell = new FluidStatusBarCellView({slot.item, slot.width()}, actionsFor(id), this);
+    auto* cell = new StripCellView({slot.item, slot.width()}, actionsFor(id), this);
     cell->setGeometry(pixelAligned(cellFrame(slot)));
     kept.emplace(id, cell);
     added.push_back(cell);
   }
-  std::map<std::string, FluidStatusBarCellView*> gone = std::exchange(cells_, std::move(kept));
+  std::map<std::string, StripCellView*> gone = std::exchange(cells_, std::move(kept));
   for (auto& [id, cell] : gone) {
     animatedFrames_.erase(cell);
     std::erase(stacking_, cell);
@@ -283,7 +283,7 @@ void LiteralLiveMenuBarStripView::syncCells() {
   updateCellInputs();
   placeCells();
   restackCells();
-  for (FluidStatusBarCellView* cell : added) cell->show();
+  for (StripCellView* cell : added) cell->show();
   for (auto& [id, cell] : gone) {
     cell->hide();
     cell->deleteLater();
@@ -292,7 +292,7 @@ void LiteralLiveMenuBarStripView::syncCells() {
   if (freeRoom() != roomBefore) update();
 }
 
-FluidStatusBarCellActions LiteralLiveMenuBarStripView::actionsFor(const std::string& id) {
+StripCellActions MenuBarStripView::actionsFor(const std::string& id) {
   // The actions look the item up when they run: the record a cell was made with goes stale
   // with the next scan.
   auto withItem = [this, id](void (WrenfoldStore::*operation)(const MenuBarItemRecord&)) {
@@ -303,7 +303,7 @@ FluidStatusBarCellActions LiteralLiveMenuBarStripView::actionsFor(const std::str
       }
     };
   };
-  FluidStatusBarCellActions actions;
+  StripCellActions actions;
   actions.onHoverChange = [this, id](bool inside) {
     if (inside) {
       store_->setHoveredItemId(id);
@@ -323,7 +323,7 @@ FluidStatusBarCellActions LiteralLiveMenuBarStripView::actionsFor(const std::str
   return actions;
 }
 
-FluidStatusBarCellState LiteralLiveMenuBarStripView::cellState(const StripSlotRange& slot) const {
+StripCellState MenuBarStripView::cellState(const StripSlotRange& slot) const {
   const std::string& id = slot.item->id;
   const bool dragging = activeDragItemId_ == id;
   const double limit = kMaximumDragOffsetPerWidth * slot.width();
@@ -340,14 +340,14 @@ FluidStatusBarCellState LiteralLiveMenuBarStripView::cellState(const StripSlotRa
   };
 }
 
-void LiteralLiveMenuBarStripView::updateCellInputs() {
+void MenuBarStripView::updateCellInputs() {
   for (const StripSlotRange& slot : slots_) cells_.at(slot.item->id)->setState(cellState(slot));
 }
 
-QRectF LiteralLiveMenuBarStripView::cellFrame(const StripSlotRange& slot) const {
-  const double top = kContainerTop + (kContainerHeight - FluidStatusBarCellView::kHeight) / 2;
+QRectF MenuBarStripView::cellFrame(const StripSlotRange& slot) const {
+  const double top = kContainerTop + (kContainerHeight - StripCellView::kHeight) / 2;
   QRectF frame(kStripHorizontalPadding + slot.minX, top, slot.width(),
-               FluidStatusBarCellView::kHeight);
+               StripCellView::kHeight);
   if (auto cell = cells_.find(slot.item->id); cell != cells_.end()) {
     frame.translate(cell->second->contentOffset());
   }
@@ -356,10 +356,10 @@ QRectF LiteralLiveMenuBarStripView::cellFrame(const StripSlotRange& slot) const 
 
 // Cells glide to new slots; the dragged one stays under the pointer. A cell already on its way
 // keeps going from where it is, so a quick run of swaps never jumps.
-void LiteralLiveMenuBarStripView::placeCells() {
+void MenuBarStripView::placeCells() {
   bool retargeted = false;
   for (const StripSlotRange& slot : slots_) {
-    FluidStatusBarCellView* cell = cells_.at(slot.item->id);
+    StripCellView* cell = cells_.at(slot.item->id);
     const QRectF target = cellFrame(slot);
     auto inFlight = animatedFrames_.find(cell);
     if (cell->state().isDraggingThis) {
@@ -380,20 +380,20 @@ void LiteralLiveMenuBarStripView::placeCells() {
   layoutAnimation_->start();
 }
 
-void LiteralLiveMenuBarStripView::restackCells() {
-  std::vector<FluidStatusBarCellView*> order;
+void MenuBarStripView::restackCells() {
+  std::vector<StripCellView*> order;
   order.reserve(slots_.size());
   for (const StripSlotRange& slot : slots_) order.push_back(cells_.at(slot.item->id));
-  std::ranges::stable_sort(order, {}, &FluidStatusBarCellView::stackingOrder);
+  std::ranges::stable_sort(order, {}, &StripCellView::stackingOrder);
   if (order == stacking_) return;
-  for (FluidStatusBarCellView* cell : order) cell->raise();
+  for (StripCellView* cell : order) cell->raise();
   stacking_ = std::move(order);
 }
 
 // Drawing.
 
 // A new width lays the strip out at once; gliding would only lag behind the window's edge.
-void LiteralLiveMenuBarStripView::resizeEvent(QResizeEvent*) {
+void MenuBarStripView::resizeEvent(QResizeEvent*) {
   background_ = QPixmap();
   rebuild();
   finishAnimations();
@@ -402,7 +402,7 @@ void LiteralLiveMenuBarStripView::resizeEvent(QResizeEvent*) {
 // At the density of the device it is painted on, so that each frame copies it pixel for pixel
 // instead of scaling the strip's whole width; with the free-room hint drawn in, so no frame lays
 // out text. Both change only with the width or with the room the items leave.
-const QPixmap& LiteralLiveMenuBarStripView::backgroundPixmap(qreal density) {
+const QPixmap& MenuBarStripView::backgroundPixmap(qreal density) {
   const double room = freeRoom();
   if (!background_.isNull() && background_.devicePixelRatio() == density &&
       backgroundRoom_ == room) {
@@ -420,7 +420,7 @@ const QPixmap& LiteralLiveMenuBarStripView::backgroundPixmap(qreal density) {
   return background_;
 }
 
-void LiteralLiveMenuBarStripView::paintContainer(QPainter& painter) const {
+void MenuBarStripView::paintContainer(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF box(0.5, kContainerTop + 0.5, width() - 1, kContainerHeight - 1);
 
@@ -443,12 +443,12 @@ void LiteralLiveMenuBarStripView::paintContainer(QPainter& painter) const {
   painter.drawRoundedRect(box, kContainerRadius, kContainerRadius);
 }
 
-void LiteralLiveMenuBarStripView::paintEvent(QPaintEvent*) {
+void MenuBarStripView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(QPointF(), backgroundPixmap(painterDensity(painter)));
 }
 
-void LiteralLiveMenuBarStripView::paintFreeSpaceHint(QPainter& painter) const {
+void MenuBarStripView::paintFreeSpaceHint(QPainter& painter) const {
   const std::optional<QString> hint = freeSpaceHint();
   if (!hint) return;
   QColor green = menu_bar_colors::kGreen;

@@ -16,9 +16,9 @@ std::string iconBadgeToolTip(const MenuBarItemFields& item);
 
 // An item's icon as the lists show it: its captured picture, or its glyph, on a small piece of
 // dark menu bar, `height` points high, marked when selected. Clicking it calls `onTap`.
-class SelfEvidentIconBadge : public QAbstractButton {
+class ItemBadge : public QAbstractButton {
  public:
-  SelfEvidentIconBadge(MenuBarItemRecord item, bool isSelected, double height,
+  ItemBadge(MenuBarItemRecord item, bool isSelected, double height,
                        std::function<void()> onTap, QWidget* parent = nullptr);
 
   bool isSelected() const { return isSelected_; }

@@ -1,4 +1,4 @@
-#include "update/tern_update_checker.h"
+#include "update/update_checker.h"
 
 #include "model/ascii_case.h"
 #include "system/app_bundle.h"
@@ -12,50 +12,50 @@ constexpr char kSimulatedNotes[] =
 
 }  // namespace
 
-TernUpdateChecker::ChangeScope::ChangeScope(TernUpdateChecker& checker) : checker_(checker) {
+UpdateChecker::ChangeScope::ChangeScope(UpdateChecker& checker) : checker_(checker) {
   ++checker_.changeScopeDepth_;
 }
 
-TernUpdateChecker::ChangeScope::~ChangeScope() {
+UpdateChecker::ChangeScope::~ChangeScope() {
   if (--checker_.changeScopeDepth_ == 0) checker_.notifyObservers();
 }
 
-std::shared_ptr<TernUpdateChecker> TernUpdateChecker::create(Platform platform,
-                                                             TernUpdateSettings settings) {
+std::shared_ptr<UpdateChecker> UpdateChecker::create(Platform platform,
+                                                             UpdateSettings settings) {
   auto checker = createWithoutAutomaticChecks(std::move(platform), std::move(settings));
   checker->startAutomaticUpdateChecks();
   return checker;
 }
 
-std::shared_ptr<TernUpdateChecker> TernUpdateChecker::createWithoutAutomaticChecks(
-    Platform platform, TernUpdateSettings settings) {
-  return std::make_shared<TernUpdateChecker>(ConstructionKey{}, std::move(platform),
+std::shared_ptr<UpdateChecker> UpdateChecker::createWithoutAutomaticChecks(
+    Platform platform, UpdateSettings settings) {
+  return std::make_shared<UpdateChecker>(ConstructionKey{}, std::move(platform),
                                              std::move(settings));
 }
 
-TernUpdateChecker::TernUpdateChecker(ConstructionKey, Platform platform,
-                                     TernUpdateSettings settings)
+UpdateChecker::UpdateChecker(ConstructionKey, Platform platform,
+                                     UpdateSettings settings)
     : platform_(std::move(platform)),
       settings_(std::move(settings)),
       endpoints_(updateBaseURLOrDefault(settings_.baseURL), productId_),
       currentVersion_(resolveCurrentVersion(settings_.currentVersion)) {}
 
-TernUpdateChecker::ObserverId TernUpdateChecker::subscribe(Observer observer) {
+UpdateChecker::ObserverId UpdateChecker::subscribe(Observer observer) {
   const ObserverId id = nextObserverId_++;
   observers_.emplace_back(id, std::move(observer));
   return id;
 }
 
-void TernUpdateChecker::unsubscribe(ObserverId id) {
+void UpdateChecker::unsubscribe(ObserverId id) {
   std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
 }
 
-void TernUpdateChecker::changed(UpdateField which) {
+void UpdateChecker::changed(UpdateField which) {
   pendingChanges_.add(which);
   if (changeScopeDepth_ == 0) notifyObservers();
 }
 
-void TernUpdateChecker::notifyObservers() {
+void UpdateChecker::notifyObservers() {
   if (pendingChanges_.empty()) return;
   const UpdateChanges changes = std::exchange(pendingChanges_, {});
   // An observer may unsubscribe (or subscribe) while being told; work on a copy.
@@ -63,13 +63,13 @@ void TernUpdateChecker::notifyObservers() {
   for (const auto& [id, observer] : observers) observer(changes);
 }
 
-std::optional<std::string> TernUpdateChecker::ownBundleLocation() const {
+std::optional<std::string> UpdateChecker::ownBundleLocation() const {
   const auto running =
       platform_.workspace->runningApplication(platform_.workspace->currentProcessIdentifier());
   return running ? running->bundlePath : std::nullopt;
 }
 
-std::string TernUpdateChecker::resolveCurrentVersion(
+std::string UpdateChecker::resolveCurrentVersion(
     const std::optional<std::string>& given) const {
   if (given && !given->empty()) return *given;
   const auto bundle = ownBundleLocation();
@@ -82,7 +82,7 @@ std::string TernUpdateChecker::resolveCurrentVersion(
   return version && !version->empty() ? *version : kDefaultCurrentVersion;
 }
 
-std::optional<std::string> TernUpdateChecker::runningBundlePath() const {
+std::optional<std::string> UpdateChecker::runningBundlePath() const {
   std::optional<std::string> path = ownBundleLocation();
   if (!path || !path->starts_with('/')) return std::nullopt;
   while (path->size() > 1 && path->ends_with('/')) path->pop_back();
@@ -90,7 +90,7 @@ std::optional<std::string> TernUpdateChecker::runningBundlePath() const {
   return path;
 }
 
-void TernUpdateChecker::startAutomaticUpdateChecks() {
+void UpdateChecker::startAutomaticUpdateChecks() {
   if (settings_.simulateOutOfDate) {
     applySimulatedRelease();
     return;
@@ -103,7 +103,7 @@ void TernUpdateChecker::startAutomaticUpdateChecks() {
   armUpdateTimer(generation);
 }
 
-void TernUpdateChecker::armUpdateTimer(std::uint64_t generation) {
+void UpdateChecker::armUpdateTimer(std::uint64_t generation) {
   platform_.mainQueue->after(Seconds{kUpdateCheckInterval}, [weak = weak_from_this(), generation] {
     const auto self = weak.lock();
     if (!self || self->updateTimerGeneration_ != generation) return;
@@ -112,7 +112,7 @@ void TernUpdateChecker::armUpdateTimer(std::uint64_t generation) {
   });
 }
 
-void TernUpdateChecker::applySimulatedRelease() {
+void UpdateChecker::applySimulatedRelease() {
   ChangeScope scope(*this);
   assign(isOutOfDate_, true, UpdateField::isOutOfDate);
   assign(availableVersion_, std::optional<std::string>(kSimulatedAvailableVersion),
@@ -125,7 +125,7 @@ void TernUpdateChecker::applySimulatedRelease() {
          UpdateField::updateStatusText);
 }
 
-void TernUpdateChecker::applyRemoteReleaseInfo(const TernProductReleaseInfo& release) {
+void UpdateChecker::applyRemoteReleaseInfo(const ReleaseInfo& release) {
   ChangeScope scope(*this);
   const std::string version = trimmedVersion(release.version);
   if (!isVersionNewer(version, currentVersion_)) {
@@ -145,7 +145,7 @@ void TernUpdateChecker::applyRemoteReleaseInfo(const TernProductReleaseInfo& rel
          UpdateField::updateStatusText);
 }
 
-void TernUpdateChecker::openWhatsNew() {
+void UpdateChecker::openWhatsNew() {
   platform_.workspace->openURL(endpoints_.downloadsPageURL());
 }
 

@@ -1,4 +1,4 @@
-#include "ui/fluid_status_bar_cell_view.h"
+#include "ui/strip_cell_view.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/item_labels.h"
-#include "ui/fluid_menu_bar_item_glyph.h"
+#include "ui/item_glyph.h"
 #include "ui/image_pixmap.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/painter_density.h"
@@ -56,7 +56,7 @@ DecorationStyle styleOf(CellDecoration decoration) {
 
 }  // namespace
 
-CellDecoration cellDecoration(const FluidStatusBarCellState& state) {
+CellDecoration cellDecoration(const StripCellState& state) {
   if (state.isDraggingThis) {
     return state.isDropDownToHide ? CellDecoration::draggedToHide : CellDecoration::dragged;
   }
@@ -78,13 +78,13 @@ std::string cellToolTip(const MenuBarItemFields& item, bool isMoved) {
   return tip;
 }
 
-FluidStatusBarCellView::FluidStatusBarCellView(FluidStatusBarCellState state,
-                                               FluidStatusBarCellActions actions, QWidget* parent)
+StripCellView::StripCellView(StripCellState state,
+                                               StripCellActions actions, QWidget* parent)
     : QWidget(parent), state_(std::move(state)), actions_(std::move(actions)) {
   setToolTip(QString::fromStdString(cellToolTip(state_.item.fields(), state_.isMoved)));
 }
 
-void FluidStatusBarCellView::setState(FluidStatusBarCellState state) {
+void StripCellView::setState(StripCellState state) {
   if (state == state_) return;
   const bool tipChanged = !(state.item == state_.item) || state.isMoved != state_.isMoved;
   state_ = std::move(state);
@@ -95,27 +95,27 @@ void FluidStatusBarCellView::setState(FluidStatusBarCellState state) {
   if (!faceKey_ || !(faceKey(faceKey_->density) == *faceKey_)) update();
 }
 
-QPointF FluidStatusBarCellView::contentOffset() const {
+QPointF StripCellView::contentOffset() const {
   return {state_.isDraggingThis ? state_.dragVisualOffsetX : 0.0,
           state_.isDropDownToHide ? kDropDownOffset : 0.0};
 }
 
-int FluidStatusBarCellView::stackingOrder() const {
+int StripCellView::stackingOrder() const {
   if (state_.isDraggingThis) return 30;
   return state_.isMoved ? 5 : 1;
 }
 
-void FluidStatusBarCellView::paintEvent(QPaintEvent*) {
+void StripCellView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(QPointF(), facePixmap(painterDensity(painter)));
 }
 
-FluidStatusBarCellView::FaceKey FluidStatusBarCellView::faceKey(qreal density) const {
+StripCellView::FaceKey StripCellView::faceKey(qreal density) const {
   return {state_.item,           state_.slotW, cellDecoration(state_),
           state_.isDraggingThis, size(),       density};
 }
 
-const QPixmap& FluidStatusBarCellView::facePixmap(qreal density) {
+const QPixmap& StripCellView::facePixmap(qreal density) {
   FaceKey key = faceKey(density);
   if (faceKey_ && *faceKey_ == key) return face_;
   faceKey_ = std::move(key);
@@ -128,7 +128,7 @@ const QPixmap& FluidStatusBarCellView::facePixmap(qreal density) {
   return face_;
 }
 
-void FluidStatusBarCellView::paintFace(QPainter& painter) {
+void StripCellView::paintFace(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF frame = QRectF(rect());
   if (state_.isDraggingThis) {
@@ -140,7 +140,7 @@ void FluidStatusBarCellView::paintFace(QPainter& painter) {
   paintContent(painter, frame);
 }
 
-void FluidStatusBarCellView::paintDecoration(QPainter& painter, const QRectF& frame) const {
+void StripCellView::paintDecoration(QPainter& painter, const QRectF& frame) const {
   const CellDecoration decoration = cellDecoration(state_);
   if (decoration == CellDecoration::none) return;
   const DecorationStyle style = styleOf(decoration);
@@ -151,7 +151,7 @@ void FluidStatusBarCellView::paintDecoration(QPainter& painter, const QRectF& fr
   painter.drawRoundedRect(box, kDecorationRadius, kDecorationRadius);
 }
 
-const QPixmap& FluidStatusBarCellView::snapshotPixmap() {
+const QPixmap& StripCellView::snapshotPixmap() {
   if (snapshotSource_ != state_.item->liveSnapshot) {
     snapshotSource_ = state_.item->liveSnapshot;
     snapshot_ = snapshotSource_ ? pixmapFromImage(*snapshotSource_) : QPixmap();
@@ -159,10 +159,10 @@ const QPixmap& FluidStatusBarCellView::snapshotPixmap() {
   return snapshot_;
 }
 
-void FluidStatusBarCellView::paintContent(QPainter& painter, const QRectF& frame) {
+void StripCellView::paintContent(QPainter& painter, const QRectF& frame) {
   const QPixmap& snapshot = snapshotPixmap();
   if (snapshot.isNull()) {
-    FluidMenuBarItemGlyph(state_.item, state_.slotW).paint(painter, frame);
+    ItemGlyph(state_.item, state_.slotW).paint(painter, frame);
     return;
   }
   // A capture keeps its own size unless the slot is narrower, when it shrinks to fit.
@@ -184,15 +184,15 @@ void FluidStatusBarCellView::paintContent(QPainter& painter, const QRectF& frame
       snapshot);
 }
 
-void FluidStatusBarCellView::enterEvent(QEnterEvent*) {
+void StripCellView::enterEvent(QEnterEvent*) {
   if (actions_.onHoverChange) actions_.onHoverChange(true);
 }
 
-void FluidStatusBarCellView::leaveEvent(QEvent*) {
+void StripCellView::leaveEvent(QEvent*) {
   if (actions_.onHoverChange) actions_.onHoverChange(false);
 }
 
-void FluidStatusBarCellView::contextMenuEvent(QContextMenuEvent* event) {
+void StripCellView::contextMenuEvent(QContextMenuEvent* event) {
   if (!actions_.makeContextMenu) return;
   QMenu* menu = actions_.makeContextMenu(this);
   if (!menu) return;

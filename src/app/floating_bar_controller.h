@@ -11,7 +11,7 @@ class QRect;
 
 namespace wrenfold {
 
-class DavadiziDoRizAdiStripView;
+class FloatingBarView;
 class FloatingPanel;
 
 inline constexpr int kFloatingBarWidth = 360;
@@ -25,10 +25,10 @@ QPoint floatingBarInitialPosition(const QRect& visibleArea);
 // The floating app bar. Its panel is made on first show and then kept for the life of the
 // program, so hiding it only takes it off the screen and showing it again keeps where the user
 // dragged it. Whether it shows is never saved.
-class DavadiziDoRizAdiController {
+class FloatingBarController {
  public:
-  DavadiziDoRizAdiController();
-  ~DavadiziDoRizAdiController();
+  FloatingBarController();
+  ~FloatingBarController();
 
   // Brings the bar to the front, making it bound to `store` the first time.
   void showOrUpdate(const std::shared_ptr<WrenfoldStore>& store);
@@ -39,11 +39,11 @@ class DavadiziDoRizAdiController {
   bool isVisible() const;
   // Absent until first shown.
   FloatingPanel* panel() const { return panel_.get(); }
-  DavadiziDoRizAdiStripView* stripView() const { return strip_; }
+  FloatingBarView* stripView() const { return strip_; }
 
  private:
   std::unique_ptr<FloatingPanel> panel_;
-  DavadiziDoRizAdiStripView* strip_ = nullptr;
+  FloatingBarView* strip_ = nullptr;
 };
 
 }  // namespace wrenfold

@@ -1,4 +1,4 @@
-#include "app/davadizi_do_riz_adi_strip_view.h"
+#include "app/floating_bar_view.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include "app/pinned_items.h"
 #include "ui/menu_bar_colors.h"
-#include "ui/self_evident_icon_badge.h"
+#include "ui/item_badge.h"
 #include "ui/studio_style.h"
 #include "ui/symbol_icons.h"
 
@@ -34,7 +34,7 @@ QToolButton* makeCloseButton(QWidget* parent) {
 
 }  // namespace
 
-DavadiziDoRizAdiStripView::DavadiziDoRizAdiStripView(std::shared_ptr<WrenfoldStore> store,
+FloatingBarView::FloatingBarView(std::shared_ptr<WrenfoldStore> store,
                                                      std::function<void()> hide, QWidget* parent)
     : QWidget(parent),
       store_(std::move(store)),
@@ -58,11 +58,11 @@ DavadiziDoRizAdiStripView::DavadiziDoRizAdiStripView(std::shared_ptr<WrenfoldSto
   rebuildBadges();
 }
 
-std::vector<MenuBarItemRecord> DavadiziDoRizAdiStripView::pinnedItems() const {
+std::vector<MenuBarItemRecord> FloatingBarView::pinnedItems() const {
   return wrenfold::pinnedItems(*store_);
 }
 
-std::vector<QWidget*> DavadiziDoRizAdiStripView::badges() const {
+std::vector<QWidget*> FloatingBarView::badges() const {
   std::vector<QWidget*> drawn;
   for (int index = 0; index < badgeRow_->count(); ++index) {
     if (QWidget* badge = badgeRow_->itemAt(index)->widget()) drawn.push_back(badge);
@@ -70,18 +70,18 @@ std::vector<QWidget*> DavadiziDoRizAdiStripView::badges() const {
   return drawn;
 }
 
-void DavadiziDoRizAdiStripView::rebuildBadges() {
+void FloatingBarView::rebuildBadges() {
   studio_style::clearLayout(badgeRow_);
   for (const MenuBarItemRecord& item : pinnedItems()) {
     const bool selected = store_->selectedItemId() == item->id;
     badgeRow_->addWidget(
-        new SelfEvidentIconBadge(item, selected, kBadgeHeight,
+        new ItemBadge(item, selected, kBadgeHeight,
                                  [store = store_, item] { store->triggerMenuBarItem(item); }, this),
         0, Qt::AlignVCenter);
   }
 }
 
-void DavadiziDoRizAdiStripView::paintEvent(QPaintEvent*) {
+void FloatingBarView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   QColor background = studio_style::kWindow;
