@@ -6,7 +6,8 @@
 
 namespace wrenfold {
 
-// NSDateFormatter in the user's current locale and time zone.
+// NSDateFormatter in the user's current locale and time zone. Called on the main thread only;
+// blocks on nothing and cannot fail.
 class DateFormatting {
  public:
   virtual ~DateFormatting() = default;

@@ -3,7 +3,8 @@
 namespace wrenfold {
 
 // Global screen points, origin at the top-left of the main display, y growing downward:
-// the convention of the window list and of synthetic events.
+// the convention of the window list and of synthetic events. AppKit's frames, whose origin is the
+// main display's bottom-left, are flipped against that display's height.
 struct Point {
   double x = 0;
   double y = 0;

@@ -6,6 +6,8 @@
 
 namespace wrenfold {
 
+// An answer of the server is a success whatever its status: `error` says that no complete
+// answer arrived (refused, unreachable, timed out, cut off, not an http or https URL).
 struct HttpResponse {
   int statusCode = 0;  // 0 when no response arrived
   std::string body;
@@ -14,11 +16,17 @@ struct HttpResponse {
 
 struct DownloadResult {
   int statusCode = 0;
-  std::optional<std::string> filePath;  // where the downloaded file was saved
+  // A Mac path in FileSystem::temporaryDirectory(), where the file service and the tools reach
+  // it; the file then belongs to the caller. The body is saved whatever the status. Absent, with
+  // `error` set and no file left behind, when the transfer failed.
+  std::optional<std::string> filePath;
   std::string error;
 };
 
-// Requests complete asynchronously; completions run on the main queue.
+// Requests and downloads over HTTP or HTTPS, started on the main thread. Nothing blocks: each call
+// returns at once and its completion runs later on the main queue, never inside the call, once,
+// unless the service is destroyed first. Progress, on the main queue too, is reported only while
+// the server has announced the body's length, and may never be.
 class Network {
  public:
   virtual ~Network() = default;

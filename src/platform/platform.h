@@ -19,8 +19,12 @@
 
 namespace wrenfold {
 
-// Every service of the Mac the logic may use. The composition root fills each member; the logic
-// never learns which implementation stands behind it.
+// Every service of the Mac the logic may use. The composition root fills each member the program
+// will use (a command that never checks for updates runs without a network); the logic never
+// learns which implementation stands behind it. Each service says which threads may call it,
+// what a call blocks on and what it answers on failure. Services are called on the main thread
+// unless they say otherwise; the only other thread is an apply's background task, which runs
+// with a copy of this struct, so any service may be destroyed on that thread.
 struct Platform {
   std::shared_ptr<WindowList> windowList;
   std::shared_ptr<WindowImages> windowImages;

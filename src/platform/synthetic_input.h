@@ -34,15 +34,22 @@ struct InputEvent {
 // Which event source an event is created with: the HID system state source, or none.
 enum class EventSource { hidSystemState, none };
 
+// Called by an apply's background task for its drags and, at the same time, on the main thread
+// to click an item: every member must be safe from any thread. Nothing blocks: a posted event is
+// handed to the window server, which may act on it after the call returns, so the caller pauses
+// between events. Posting reports nothing; an event that reaches nothing does nothing.
 class SyntheticInput {
  public:
   virtual ~SyntheticInput() = default;
-  // CGEventCreateMouseEvent / CGEventCreateKeyboardEvent; absent when the event cannot be made.
+  // CGEventCreateMouseEvent (left button) / CGEventCreateKeyboardEvent; absent when the event
+  // cannot be made, as when the source cannot be created.
   virtual std::optional<InputEvent> createMouseEvent(EventSource source, InputEventType type,
                                                      Point location) = 0;
   virtual std::optional<InputEvent> createKeyboardEvent(EventSource source, std::uint16_t keyCode,
                                                         bool keyDown) = 0;
-  // CGEventPost to kCGHIDEventTap.
+  // CGEventPost to kCGHIDEventTap: a mouse event moves the pointer and acts on what stands under
+  // its location, as the user's own would; a Command-held left mouse-down over a movable status
+  // item picks it up and the mouse-up drops it where it is released.
   virtual void post(const InputEvent& event) = 0;
   // A mouse event meant for one status-item window: its window fields set to `windowNumber` and
   // posted to the window's owner with CGEventPostToPid. The window server hands it to that window

@@ -7,7 +7,10 @@ namespace wrenfold {
 
 using Seconds = std::chrono::duration<double>;
 
-// The main thread's queue: the store and every view live there.
+// The main thread's queue: the store and every view live there. Any thread may call it, and
+// neither call blocks. Work runs on the main thread, never inside the call, in the order it was
+// posted, delayed work once its delay has passed. Work still queued when the queue is destroyed
+// never runs.
 class MainQueue {
  public:
   virtual ~MainQueue() = default;
@@ -16,6 +19,9 @@ class MainQueue {
 };
 
 // Work that must not block the main thread; it hands results back through MainQueue::post.
+// Called on the main thread; run() returns at once. The work may block for seconds (an apply
+// sleeps between its drags) and runs alongside the main thread, so an adapter gives each piece
+// a thread of its own rather than the main thread or a turn behind another piece.
 class Background {
  public:
   virtual ~Background() = default;
@@ -25,7 +31,7 @@ class Background {
 class Clock {
  public:
   virtual ~Clock() = default;
-  // Wall-clock time since 1970-01-01 00:00 UTC.
+  // Wall-clock time since 1970-01-01 00:00 UTC; any thread, blocks on nothing.
   virtual Seconds now() = 0;
   // Blocks the calling thread; only ever called off the main thread.
   virtual void sleep(Seconds duration) = 0;

@@ -26,7 +26,7 @@ struct AlertResponse {
   bool suppressionChecked = false;
 };
 
-// NSScreen.mainScreen in global top-left coordinates.
+// NSScreen.mainScreen in global top-left coordinates (AppKit's bottom-left frames flipped).
 struct Screen {
   Rect frame;
   Rect visibleFrame;
@@ -38,7 +38,12 @@ struct Screen {
 class UserInterface {
  public:
   virtual ~UserInterface() = default;
+  // NSAlert runModal, on the main thread only; blocks until the user answers, while main-queue
+  // work may still run. Any answer but kAlertFirstButtonReturn is taken as a refusal: an alert
+  // closed without a button, or one that cannot be shown, answers a value no button has.
   virtual AlertResponse runModalAlert(const AlertRequest& request) = 0;
+  // Read on the main thread and by an apply's background task, so it must be safe from any
+  // thread; blocks on nothing. Absent when there is no screen.
   virtual std::optional<Screen> mainScreen() = 0;
 };
 

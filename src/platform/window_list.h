@@ -33,14 +33,18 @@ struct WindowInfo {
 
 inline constexpr std::int64_t kStatusItemWindowLayer = 25;
 
+// Read by the scan on the main thread and, at the same time, by an apply's background task
+// between its drags: it must be safe from any thread. Each call blocks on the window server.
 class WindowList {
  public:
   virtual ~WindowList() = default;
-  // CGWindowListCopyWindowInfo(kCGWindowListOptionAll, kCGNullWindowID); absent when the window
-  // server gives no list.
+  // CGWindowListCopyWindowInfo(kCGWindowListOptionAll, kCGNullWindowID): every window, on screen
+  // or not (a status item pushed off the bar stands at negative x, kCGWindowIsOnscreen 0);
+  // absent when the window server gives no list.
   virtual std::optional<std::vector<WindowInfo>> copyWindowInfo() = 0;
 };
 
+// Called by the scan on the main thread only; a capture blocks on the window server.
 class WindowImages {
  public:
   virtual ~WindowImages() = default;

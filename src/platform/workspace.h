@@ -26,19 +26,31 @@ enum class ActivationPolicy { regular = 0, accessory = 1 };
 // NSApplicationActivateAllWindows | NSApplicationActivateIgnoringOtherApps
 inline constexpr unsigned kActivateAllWindowsIgnoringOtherApps = 3;
 
+// NSWorkspace and NSRunningApplication. Called on the main thread, except the list of all
+// running applications and this process's identifier, which an apply's background task reads
+// too: those two must be safe from any thread. Queries block on nothing; requests to other
+// processes are sent and not waited for, and opening hands the URL over without waiting for what
+// it opens.
 class Workspace {
  public:
   virtual ~Workspace() = default;
   virtual std::vector<RunningApplication> runningApplications() = 0;
+  // Absent once the process has ended.
   virtual std::optional<RunningApplication> runningApplication(std::int32_t pid) = 0;
   virtual std::vector<RunningApplication> runningApplications(const std::string& bundleId) = 0;
+  // Absent once the process has ended, and for an application without an icon of its own.
   virtual std::optional<Image> applicationIcon(std::int32_t pid) = 0;
-  // terminate / forceTerminate: whether the request was delivered.
+  // terminate / forceTerminate: whether the request was delivered; false when no such process
+  // runs. An application may ignore terminate and keep running.
   virtual bool terminate(std::int32_t pid) = 0;
   virtual bool forceTerminate(std::int32_t pid) = 0;
+  // False when no such process runs.
   virtual bool activate(std::int32_t pid, unsigned options) = 0;
 
+  // The bundle path of an installed application with that identifier (compared without regard
+  // to case), only while the bundle is on disk; absent when there is none.
   virtual std::optional<std::string> urlForApplication(const std::string& bundleId) = 0;
+  // False for text that is not a URL and for a file URL whose file does not exist.
   virtual bool openURL(const std::string& url) = 0;
   virtual void activateFileViewerSelecting(const std::vector<std::string>& paths) = 0;
 
