@@ -9,8 +9,8 @@
 #include "capture/accessibility_pass.h"
 #include "capture/app_icon_cache.h"
 #include "capture/menu_bar_scan.h"
-#include "capture/wrenfold_menu_bar_image.h"
 #include "default_laptop_mac.h"
+#include "system/own_status_items.h"
 
 namespace wrenfold {
 namespace {
@@ -20,11 +20,8 @@ class DefaultLaptop {
  public:
   DefaultLaptop() {
     const Platform& platform = mac_.platform();
-    ownItem_ = platform.statusBar->createStatusItem(-1);
-    ownItem_->setAutosaveName("WrenfoldStatusItem");
-    ownItem_->setButtonImage(*cachedWrenfoldMenuBarImage());
-    spacer_ = platform.statusBar->createStatusItem(18);
-    spacer_->setAutosaveName("WrenfoldHiddenSpacerItem");
+    ownItem_ = createOwnStatusItem(*platform.statusBar, {});
+    spacer_ = createSpacer(*platform.statusBar);
   }
 
   const Platform& platform() const { return mac_.platform(); }

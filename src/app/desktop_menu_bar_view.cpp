@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "model/own_status_items.h"
 #include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/pixel_canvas.h"
 #include "platform/sim/pixel_font.h"
@@ -18,7 +19,6 @@ namespace wrenfold {
 namespace {
 
 constexpr double kSecondsPerMinute = 60.0;
-constexpr char kOwnItemAutosaveName[] = "WrenfoldStatusItem";
 constexpr double kNotchCornerRadius = 9.0;
 constexpr char kAppMenus[] = "Finder   File   Edit   View   Go   Window   Help";
 constexpr sim::Rgba kAppMenusInk{30, 30, 30, 255};

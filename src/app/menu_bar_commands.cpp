@@ -8,7 +8,7 @@
 #include "app/cli_session.h"
 #include "app/named_choice.h"
 #include "app/status_report.h"
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace wrenfold {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace wrenfold {
 

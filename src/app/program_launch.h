@@ -8,9 +8,6 @@
 
 namespace wrenfold {
 
-inline constexpr char kStatusItemToolTip[] =
-    "Wrenfold · Menu Bar Organizer & Preset Manager (Left-click: Studio · Right-click: Quick Menu)";
-
 // What a launch leaves running: the store and the program's own status item.
 struct LaunchedProgram {
   std::shared_ptr<WrenfoldStore> store;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/text_columns.h"
+#include "model/own_status_items.h"
 #include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/status_item_lookup.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr char kSpacerTitle[] = "WrenfoldHiddenSpacerItem";
 
 // Items that overflow left of the spacer are the ones the spacer hides; anything else off the
 // screen simply found no room.
@@ -25,7 +25,7 @@ std::vector<bool> hiddenBySpacer(const sim::World& world) {
   for (std::size_t index = 0; index < world.statusItems.size(); ++index) {
     const sim::SimStatusItem& item = world.statusItems[index];
     hidden[index] = leftOfSpacer && item.visible && !item.onScreen;
-    leftOfSpacer = leftOfSpacer || item.spec.windowTitle == kSpacerTitle;
+    leftOfSpacer = leftOfSpacer || item.spec.windowTitle == kSpacerAutosaveName;
   }
   return hidden;
 }

@@ -6,7 +6,7 @@
 #include "capture/sibling_apps.h"
 #include "capture/symbol_inference.h"
 #include "capture/window_matching.h"
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 #include "model/item_key.h"
 
 namespace wrenfold {
@@ -184,7 +184,7 @@ std::vector<const RunningApplication*> applicationsToAsk(
     if (!app.bundleIdentifier) continue;
     const std::string& bundleId = *app.bundleIdentifier;
     if (bundleId.starts_with("com.apple.") && bundleId != kControlCenterBundleId &&
-        bundleId != "com.apple.Spotlight" && bundleId != "com.apple.TextInputMenuAgent") {
+        bundleId != kSpotlightBundleId && bundleId != kInputMenuBundleId) {
       continue;
     }
     asked.push_back(&app);

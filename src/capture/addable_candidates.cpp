@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace wrenfold {
 namespace {

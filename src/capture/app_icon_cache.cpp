@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace wrenfold {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace wrenfold {
 namespace {

@@ -5,13 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/own_status_items.h"
 #include "platform/image.h"
 
 namespace wrenfold {
-
-// Window titles of this program's own status items.
-inline constexpr std::string_view kOwnStatusItemWindowTitle = "WrenfoldStatusItem";
-inline constexpr std::string_view kSpacerWindowTitle = "WrenfoldHiddenSpacerItem";
 
 // One accepted status-item window of a scan, in window-list order.
 struct StatusItemWindow {

@@ -1,6 +1,6 @@
 #include "capture/text_clues.h"
 
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace wrenfold {
 

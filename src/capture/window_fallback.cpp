@@ -70,7 +70,7 @@ std::optional<WindowOwner> ownerSuggestedByTitle(const std::string& name, std::i
 WindowOwner ownerOfWindow(const StatusItemWindow& window, std::int32_t ownPid,
                           const std::vector<RunningApplication>& running) {
   const std::string& name = window.name;
-  if (name == kOwnStatusItemWindowTitle && window.pid == ownPid) {
+  if (name == kOwnItemAutosaveName && window.pid == ownPid) {
     return {"Wrenfold", std::string(kWrenfoldBundleId), "Wrenfold", ownPid};
   }
   const RunningApplication* owner = runningOwner(running, window.pid);

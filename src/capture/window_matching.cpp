@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 #include "model/item_key.h"
 
 namespace wrenfold {
@@ -115,7 +115,7 @@ WindowMatch matchWindowForChild(const ChildForMatching& child,
   if (child.bundleId == kWrenfoldBundleId) {
     // Only the program's own status item is an item; its spacer and anything else are not.
     auto own = firstWindow(windows, claimed, [&](const StatusItemWindow& window) {
-      return window.name == kOwnStatusItemWindowTitle && std::abs(window.x - child.x) <= 45.0;
+      return window.name == kOwnItemAutosaveName && std::abs(window.x - child.x) <= 45.0;
     });
     return own ? WindowMatch{own, false} : WindowMatch{std::nullopt, true};
   }

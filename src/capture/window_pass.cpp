@@ -73,7 +73,7 @@ WindowPassResult collectStatusWindows(const std::optional<std::vector<WindowInfo
     window.pid = static_cast<std::int32_t>(info.ownerPid.value_or(0));
     window.owner = info.ownerName.value_or("");
     window.name = info.name.value_or("");
-    if (window.name == kSpacerWindowTitle) {
+    if (window.name == kSpacerAutosaveName) {
       result.spacer = SpacerWindow{window.wid, bounds.x, bounds.width};
       continue;
     }

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace wrenfold {
 namespace {
@@ -62,14 +62,6 @@ bool namesModule(const std::vector<std::string>& hiddenKeys,
          });
 }
 
-// These applications key their items individually, so hiding one numbered item must not hide
-// its siblings.
-bool keysItemsIndividually(std::string_view bundleId) {
-  constexpr std::array kIndividual = {kControlCenterBundleId, kRaycastBundleId,
-                                      kHammerspoonBundleId};
-  return std::ranges::find(kIndividual, bundleId) != kIndividual.end();
-}
-
 bool namesNumberedSibling(const std::vector<std::string>& hiddenKeys, std::string_view bundleId) {
   return std::ranges::any_of(hiddenKeys, [&](std::string_view key) {
     return key.starts_with(bundleId) && key.substr(bundleId.size()).starts_with(kNumberedItemInfix);
@@ -77,6 +69,12 @@ bool namesNumberedSibling(const std::vector<std::string>& hiddenKeys, std::strin
 }
 
 }  // namespace
+
+bool keysItemsIndividually(std::string_view bundleId) {
+  constexpr std::array kIndividual = {kControlCenterBundleId, kRaycastBundleId,
+                                      kHammerspoonBundleId};
+  return std::ranges::find(kIndividual, bundleId) != kIndividual.end();
+}
 
 std::string canonicalMenuBarItemKey(std::string_view bundleId, std::string_view appName,
                                     std::string_view title, std::string_view desc,

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace wrenfold {
 namespace {

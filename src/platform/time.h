@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <chrono>
 #include <functional>
 
@@ -35,6 +37,14 @@ class Clock {
   virtual Seconds now() = 0;
   // Blocks the calling thread; only ever called off the main thread.
   virtual void sleep(Seconds duration) = 0;
+};
+
+// The three time services that drive a Mac and the program on it: virtual time in tests, the
+// host's event loop and threads in the application.
+struct TimeServices {
+  std::shared_ptr<MainQueue> mainQueue;
+  std::shared_ptr<Background> background;
+  std::shared_ptr<Clock> clock;
 };
 
 }  // namespace wrenfold

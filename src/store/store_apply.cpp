@@ -17,6 +17,13 @@
 namespace wrenfold {
 namespace {
 
+// The menu bar lays itself out again after the spacer changes; the rescan that follows must see
+// where the items ended.
+constexpr double kSettleAfterSpacerChange = 0.18;
+constexpr double kRescanAfterSpacerChange = 0.22;
+// Edges and lengths this close count as the same.
+constexpr double kEdgeTolerance = 1.0;
+
 MovableTargetSpec movableTarget(const MenuBarItemRecord& item) {
   return MovableTargetSpec{item->id,        displayLabel(item), item->windowID, item->pid,
                            item->axElement, item->width,        item->height};
@@ -113,8 +120,7 @@ void WrenfoldStore::applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBo
           auto store = weakStore.lock();
           if (!store) return;
           store->updateSpacerLengthForHiddenItems(outcome.slotRightEdgeX);
-          // The menu bar settles after the spacer grows; the rescan must see where items ended.
-          store->afterDelay(0.18, [outcome = std::move(outcome), plan = std::move(plan),
+          store->afterDelay(kSettleAfterSpacerChange, [outcome = std::move(outcome), plan = std::move(plan),
                                    presetName](WrenfoldStore& settled) {
             settled.finishArrangement(plan, outcome, presetName);
           });
@@ -135,7 +141,7 @@ void WrenfoldStore::bringSpacerWithinReach() {
   // it would cost a drag for each of them, and is worth it only to take a hidden item that shows.
   const bool hiddenItemShows = std::ranges::any_of(
       hiddenFromBar_, [&](const MenuBarItemRecord& item) { return geometry.showsAt(item->x); });
-  if (spacer->frame.maxX() <= ownIcon->minX() + 1.0 && !hiddenItemShows) return;
+  if (spacer->frame.maxX() <= ownIcon->minX() + kEdgeTolerance && !hiddenItemShows) return;
   platform_.preferences->setDouble(std::string(kSpacerPositionKey),
                                    positionLeftOfOwnIcon(geometry, *ownIcon));
   spacerStatusItem_->setAutosaveName(spacerStatusItem_->autosaveName());
@@ -204,7 +210,7 @@ void WrenfoldStore::updateSpacerLengthForHiddenItems(std::optional<double> known
     platform_.preferences->setDouble(std::string(kSpacerPositionKey),
                                      menuBarGeometry_.screen.maxX() - *knownSlotRightEdgeX);
   }
-  if (std::abs(spacerStatusItem_->length() - kSpacerHidingLength) > 1.0) {
+  if (std::abs(spacerStatusItem_->length() - kSpacerHidingLength) > kEdgeTolerance) {
     spacerStatusItem_->setLength(kSpacerHidingLength);
   }
   spacerWindowWidth_ = kSpacerHidingLength;
@@ -223,7 +229,7 @@ void WrenfoldStore::enforceHiddenItemsOnStartupOrRescan() {
     return;
   }
   updateSpacerLengthForHiddenItems(std::nullopt);
-  afterDelay(0.22, [](WrenfoldStore& store) { store.scanMenuBar(false); });
+  afterDelay(kRescanAfterSpacerChange, [](WrenfoldStore& store) { store.scanMenuBar(false); });
 }
 
 }  // namespace wrenfold

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "model/item_key.h"
 #include "model/item_labels.h"
 #include "store/hidden_rules.h"
 #include "store/wrenfold_store.h"
@@ -13,21 +14,14 @@ namespace {
 // A drag pulled further down than this leaves the bar: the item is hidden, not reordered.
 constexpr double kPullDownToHideDistance = 32.0;
 
-// Applications whose items share one bundle identifier yet must be restored one at a time,
-// so a "<bundle>::item-<n>" entry never stands for all of them.
-bool keepsItemEntriesApart(const std::string& bundleId) {
-  return bundleId == "com.apple.controlcenter" || bundleId == "com.raycast.macos" ||
-         bundleId == "org.hammerspoon.Hammerspoon";
-}
-
 // Whether a hidden entry, in any of the forms it may have been written, stands for the item.
 bool hiddenEntryNamesItem(const std::string& entry, const MenuBarItemFields& item) {
   if (entry == item.id || entry == item.bundleId) return true;
   if (item.controlCenterDefaultsKey) {
     const std::string& moduleKey = *item.controlCenterDefaultsKey;
-    if (entry == moduleKey || entry == "com.apple.controlcenter::" + moduleKey) return true;
+    if (entry == moduleKey || entry == std::string(kControlCenterKeyPrefix) + moduleKey) return true;
   }
-  return !keepsItemEntriesApart(item.bundleId) && entry.starts_with(item.bundleId + "::item-");
+  return !keysItemsIndividually(item.bundleId) && entry.starts_with(item.bundleId + "::item-");
 }
 
 std::size_t indexAfterFixedItems(const std::vector<std::string>& orderedKeys,

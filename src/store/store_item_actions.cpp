@@ -7,6 +7,7 @@
 #include "capture/menu_bar_scan.h"
 #include "model/item_labels.h"
 #include "model/whole_number.h"
+#include "model/url_text.h"
 #include "store/wrenfold_store.h"
 
 namespace wrenfold {
@@ -21,36 +22,6 @@ constexpr std::string_view kAccessibilityPaneURL =
 constexpr double kMenuBarBottomY = 40.0;
 // The click never goes above this line, however high the frame's centre is reported.
 constexpr double kLowestClickY = 12.0;
-
-bool isURLCharacter(unsigned char c) {
-  if (std::isalnum(c)) return true;
-  return std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(static_cast<char>(c)) !=
-         std::string_view::npos;
-}
-
-// A URL in the strict sense: a scheme of a letter followed by letters, digits, "+", "-" or ".",
-// then only characters a URL may carry and well-formed percent escapes.
-bool isWellFormedURL(std::string_view text) {
-  std::size_t colon = text.find(':');
-  if (colon == 0 || colon == std::string_view::npos ||
-      !std::isalpha(static_cast<unsigned char>(text[0]))) {
-    return false;
-  }
-  bool schemeOk = std::ranges::all_of(text.substr(0, colon), [](unsigned char c) {
-    return std::isalnum(c) || c == '+' || c == '-' || c == '.';
-  });
-  if (!schemeOk) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    auto c = static_cast<unsigned char>(text[i]);
-    if (!isURLCharacter(c)) return false;
-    if (c == '%' &&
-        (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
-         !std::isxdigit(static_cast<unsigned char>(text[i + 2])))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 #include "model/preset_catalog.h"
 #include "model/whole_number.h"
 #include "store/display_ordering.h"

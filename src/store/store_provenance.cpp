@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/item_key.h"
 #include "model/item_labels.h"
 #include "store/wrenfold_store.h"
 #include "system/app_bundle.h"
@@ -13,7 +14,6 @@ namespace wrenfold {
 
 namespace {
 
-constexpr std::string_view kInputMenuBundleId = "com.apple.TextInputMenuAgent";
 constexpr std::string_view kMiddleDot = " \u00B7 ";
 constexpr double kDisableRefreshDelay = 0.9;
 constexpr double kUninstallRescanDelay = 0.8;

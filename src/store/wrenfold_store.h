@@ -17,6 +17,7 @@
 #include "model/item_list_view.h"
 #include "model/item_record.h"
 #include "model/menu_bar_preset.h"
+#include "model/own_status_items.h"
 #include "model/wrenfold_config.h"
 #include "platform/platform.h"
 #include "store/arrangement_check.h"
@@ -276,7 +277,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   std::shared_ptr<StatusItem> spacerStatusItem_;
   std::uint32_t spacerWindowID_ = 0;
   double spacerWindowX_ = 896.0;
-  double spacerWindowWidth_ = 18.0;
+  double spacerWindowWidth_ = kSpacerRestLength;
   MenuBarGeometry menuBarGeometry_;
   bool activePresetPendingOnFirstScan_ = false;
   int arrangementRuns_ = 0;

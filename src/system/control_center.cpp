@@ -1,12 +1,8 @@
 #include "system/control_center.h"
 
+#include "base/system_items.h"
+
 namespace wrenfold {
-namespace {
-
-constexpr char kControlCenterDomain[] = "com.apple.controlcenter";
-
-}  // namespace
-
 void writeDefaults(ExternalTools& tools, const std::vector<std::string>& arguments) {
   tools.runAndWait("/usr/bin/defaults", arguments);
 }
@@ -14,11 +10,11 @@ void writeDefaults(ExternalTools& tools, const std::vector<std::string>& argumen
 void writeControlCenterModuleVisibility(ExternalTools& tools, const std::string& moduleKey,
                                         bool visible) {
   const std::string flag = visible ? "true" : "false";
-  writeDefaults(tools, {"-currentHost", "write", kControlCenterDomain, moduleKey, "-int",
+  writeDefaults(tools, {"-currentHost", "write", std::string(kControlCenterBundleId), moduleKey, "-int",
                         visible ? "18" : "8"});
-  writeDefaults(tools, {"write", kControlCenterDomain, "NSStatusItem Visible " + moduleKey,
+  writeDefaults(tools, {"write", std::string(kControlCenterBundleId), "NSStatusItem Visible " + moduleKey,
                         "-bool", flag});
-  writeDefaults(tools, {"write", kControlCenterDomain, "NSStatusItem VisibleCC " + moduleKey,
+  writeDefaults(tools, {"write", std::string(kControlCenterBundleId), "NSStatusItem VisibleCC " + moduleKey,
                         "-bool", flag});
   tools.runAndWait("/usr/bin/killall", {"ControlCenter"});
 }

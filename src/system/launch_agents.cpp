@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 #include "system/app_bundle.h"
 
 namespace wrenfold {

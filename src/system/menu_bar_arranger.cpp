@@ -14,6 +14,46 @@ namespace {
 
 // How far a drop lands inside the stretch it aims at, so that it never lands on the edge itself.
 constexpr double kDropInset = 2.0;
+// How far beside a neighbour's edge a targeted drop lands: inside it, on the half that names the
+// side.
+constexpr double kBesideNeighbourInset = 1.0;
+
+// Pauses of one Command-drag, in milliseconds, as a hand would make them: the key goes down, the
+// pointer comes over the item, the button goes down and rests, the pointer travels in steps,
+// rests, and the button and then the key go up. 313 ms in all.
+constexpr int kKeyDownPause = 22;
+constexpr int kPointerArrivesPause = 22;
+constexpr int kButtonDownPause = 90;
+constexpr int kTravelSteps = 8;
+constexpr int kTravelStepPause = 13;
+constexpr int kBeforeReleasePause = 60;
+constexpr int kButtonUpPause = 15;
+// After each drag the menu bar lays itself out again before the next frame is read.
+constexpr int kAfterDragPause = 210;
+// Before the first drag, the studio's own changes to the bar settle.
+constexpr int kBeforeFirstDragPause = 280;
+
+// Drops that cross the spacer land this far past its edge; a second try goes further.
+constexpr double kAcrossSpacerOffset = 28.0;
+constexpr double kFurtherRightOfSpacerOffset = 48.0;
+constexpr double kFurtherLeftOfSpacerOffset = 52.0;
+// An item whose left edge is within this of the spacer's counts as left of it.
+constexpr double kLeftOfSpacerTolerance = 2.0;
+// An item whose right edge is within this of where it belongs needs no drag.
+constexpr double kInPlaceTolerance = 12.0;
+// After a drag, within this it landed; after a second, within the wider one.
+constexpr double kLandedTolerance = 24.0;
+constexpr double kSecondTryTolerance = 36.0;
+// A second drag that moved the item less than this did not move it: the item ignores drags.
+constexpr double kIgnoredDragDistance = 10.0;
+// A drop aims this far left of the edge it fills, never closer than the floor to the spacer or
+// the left limit.
+constexpr double kDropLeftOfEdge = 4.0;
+constexpr double kDropFloorOffset = 16.0;
+// The sizes taken for a window whose bounds the list leaves out.
+constexpr double kUnlistedItemWidth = 32.0;
+constexpr double kUnlistedSpacerWidth = 18.0;
+constexpr double kUnlistedHeight = 24.0;
 
 void pause(const Platform& platform, int milliseconds) {
   platform.clock->sleep(Seconds(milliseconds / 1000.0));
@@ -72,7 +112,7 @@ class Arranger {
   }
   void dragAlongMenuBar(double fromX, double toX) {
     performHardwareCommandDrag(platform_, {fromX, kMenuBarEventY}, {toX, kMenuBarEventY});
-    pause(platform_, 210);
+    pause(platform_, kAfterDragPause);
   }
   // Drops right of the spacer land left of the program's own icon, so the anchors stay rightmost.
   double rightOfSpacerDrop(const Rect& spacer, double offset) const {
@@ -146,11 +186,13 @@ bool Arranger::dragBeside(const MovableTargetSpec& item, const MovableTargetSpec
   auto next = frames_.find(neighbour.windowID);
   if (own == frames_.end() || next == frames_.end()) return false;
   const Rect beside = next->second;
-  const Point to{leftOfIt ? beside.minX() + 1.0 : beside.maxX() - 1.0, kMenuBarEventY};
+  const Point to{leftOfIt ? beside.minX() + kBesideNeighbourInset
+                          : beside.maxX() - kBesideNeighbourInset,
+                 kMenuBarEventY};
   performHardwareCommandDrag(platform_, {own->second.midX(), kMenuBarEventY}, to,
                              DragWindows{{item.windowID, item.ownerPid},
                                          {neighbour.windowID, neighbour.ownerPid}});
-  pause(platform_, 210);
+  pause(platform_, kAfterDragPause);
   frames_ = listedFrames(platform_);
   const bool took = leftOfIt ? standsLeftOf(item, neighbour) : standsLeftOf(neighbour, item);
   countMove(took, item);
@@ -224,7 +266,7 @@ std::optional<double> Arranger::leftEdgeOfLastFittingTarget() const {
 void Arranger::reconcile() {
   const std::optional<SpacerFrame> spacer = queryLiveSpacerFrame(platform_);
   if (!spacer) return;
-  spacer_ = MovableTargetSpec{.id = std::string(kSpacerWindowTitle),
+  spacer_ = MovableTargetSpec{.id = std::string(kSpacerAutosaveName),
                               .windowID = spacer->windowID,
                               .ownerPid = platform_.workspace->currentProcessIdentifier()};
   constexpr int kMostRounds = 3;
@@ -241,7 +283,8 @@ void Arranger::reconcile() {
 std::optional<double> Arranger::readAnchorEdge() const {
   std::optional<double> edge;
   for (const MovableTargetSpec& anchor : request_.anchors) {
-    auto frame = queryLiveFrame(platform_, anchor.windowID, std::nullopt, 32.0, 24.0);
+    auto frame = queryLiveFrame(platform_, anchor.windowID, std::nullopt, kUnlistedItemWidth,
+                                kUnlistedHeight);
     if (onBar(frame)) edge = std::min(edge.value_or(frame->minX()), frame->minX());
   }
   return edge;
@@ -253,11 +296,11 @@ void Arranger::rescueFromHiddenSide(const MovableTargetSpec& target) {
   if (!onBar(spacer)) return;
   auto frame = frameOf(target);
   if (!onBar(frame) || frame->maxX() >= spacer->maxX()) return;
-  dragAlongMenuBar(frame->midX(), rightOfSpacerDrop(*spacer, 28.0));
+  dragAlongMenuBar(frame->midX(), rightOfSpacerDrop(*spacer, kAcrossSpacerOffset));
   spacer = liveSpacer(platform_);
   frame = frameOf(target);
   if (spacer && frame && frame->maxX() < spacer->maxX()) {
-    dragAlongMenuBar(frame->midX(), rightOfSpacerDrop(*spacer, 48.0));
+    dragAlongMenuBar(frame->midX(), rightOfSpacerDrop(*spacer, kFurtherRightOfSpacerOffset));
     spacer = liveSpacer(platform_);
     frame = frameOf(target);
   }
@@ -269,16 +312,17 @@ void Arranger::pushToHiddenSide(const MovableTargetSpec& target) {
   auto spacer = liveSpacer(platform_);
   if (!onBar(spacer)) return;
   auto frame = frameOf(target);
-  if (!frame || frame->minX() <= spacer->minX() - 2.0) return;
-  dragAlongMenuBar(frame->midX(), leftOfSpacerDrop(*spacer, 28.0));
+  if (!frame || frame->minX() <= spacer->minX() - kLeftOfSpacerTolerance) return;
+  dragAlongMenuBar(frame->midX(), leftOfSpacerDrop(*spacer, kAcrossSpacerOffset));
   spacer = liveSpacer(platform_);
   frame = frameOf(target);
-  if (spacer && frame && frame->minX() > spacer->minX() - 2.0) {
-    dragAlongMenuBar(frame->midX(), leftOfSpacerDrop(*spacer, 52.0));
+  if (spacer && frame && frame->minX() > spacer->minX() - kLeftOfSpacerTolerance) {
+    dragAlongMenuBar(frame->midX(), leftOfSpacerDrop(*spacer, kFurtherLeftOfSpacerOffset));
     spacer = liveSpacer(platform_);
     frame = frameOf(target);
   }
-  countMove(spacer && (!frame || frame->minX() <= spacer->minX() - 2.0), target);
+  countMove(spacer && (!frame || frame->minX() <= spacer->minX() - kLeftOfSpacerTolerance),
+            target);
 }
 
 // Drags a misplaced item so that its right edge touches `rightEdge`; returns the edge the next
@@ -288,29 +332,30 @@ double Arranger::dragIntoPlace(const MovableTargetSpec& target, Rect first, doub
   dragAlongMenuBar(first.midX(), dropX);
   auto frame = frameOf(target);
   if (!frame) return rightEdge;
-  if (std::abs(frame->maxX() - rightEdge) <= 24.0) {
+  if (std::abs(frame->maxX() - rightEdge) <= kLandedTolerance) {
     countMove(true, target);
     return frame->minX();
   }
-  if (frame->maxX() >= rightEdge - 24.0) return rightEdge;
+  if (frame->maxX() >= rightEdge - kLandedTolerance) return rightEdge;
   dragAlongMenuBar(frame->midX(), dropX);
   frame = frameOf(target);
   if (!frame) return rightEdge;
-  const bool stuck =
-      std::abs(frame->maxX() - rightEdge) > 36.0 && frame->maxX() - first.maxX() <= 10.0;
-  countMove(!stuck && std::abs(frame->maxX() - rightEdge) <= 36.0, target);
+  const bool landed = std::abs(frame->maxX() - rightEdge) <= kSecondTryTolerance;
+  const bool stuck = !landed && frame->maxX() - first.maxX() <= kIgnoredDragDistance;
+  countMove(landed, target);
   return stuck ? rightEdge : frame->minX();
 }
 
 double Arranger::placeVisibleTarget(const MovableTargetSpec& target, double rightEdge) {
   auto frame = frameOf(target);
   if (!onBar(frame)) return rightEdge;
-  if (std::abs(frame->maxX() - rightEdge) <= 12.0) return frame->minX();
-  if (frame->maxX() >= rightEdge - 12.0) return std::min(rightEdge, frame->minX());
+  if (std::abs(frame->maxX() - rightEdge) <= kInPlaceTolerance) return frame->minX();
+  if (frame->maxX() >= rightEdge - kInPlaceTolerance) return std::min(rightEdge, frame->minX());
   auto spacer = liveSpacer(platform_);
   // Never left of the spacer: a visible item dropped there would be pushed away with it.
-  const double dropFloor = onBar(spacer) ? spacer->maxX() + 16.0 : geometry_.leftLimit + 16.0;
-  const double dropX = std::min(std::max(rightEdge - 4.0, dropFloor), *anchorEdge_ - kDropInset);
+  const double dropFloor = (onBar(spacer) ? spacer->maxX() : geometry_.leftLimit) + kDropFloorOffset;
+  const double dropX =
+      std::min(std::max(rightEdge - kDropLeftOfEdge, dropFloor), *anchorEdge_ - kDropInset);
   return dragIntoPlace(target, *frame, rightEdge, dropX);
 }
 
@@ -358,9 +403,9 @@ void performHardwareCommandDrag(const Platform& platform, Point from, Point to,
   SyntheticInput& input = *platform.input;
   const EventSource source = EventSource::hidSystemState;
   postWithCommand(platform, input.createKeyboardEvent(source, kVirtualKeyCommand, true));
-  pause(platform, 22);
+  pause(platform, kKeyDownPause);
   postWithCommand(platform, input.createMouseEvent(source, InputEventType::mouseMoved, from));
-  pause(platform, 22);
+  pause(platform, kPointerArrivesPause);
   auto mouseDown = input.createMouseEvent(source, InputEventType::leftMouseDown, from);
   auto mouseUp = input.createMouseEvent(source, InputEventType::leftMouseUp, to);
   if (!mouseDown || !mouseUp) {
@@ -376,19 +421,18 @@ void performHardwareCommandDrag(const Platform& platform, Point from, Point to,
     }
   };
   postNaming(*mouseDown, windows ? std::optional(windows->pickUp) : std::nullopt);
-  pause(platform, 90);
-  constexpr int kSteps = 8;
-  for (int step = 1; step <= kSteps; ++step) {
-    Point along = step == kSteps ? to
-                                 : Point{from.x + (to.x - from.x) * step / kSteps,
-                                         from.y + (to.y - from.y) * step / kSteps};
+  pause(platform, kButtonDownPause);
+  for (int step = 1; step <= kTravelSteps; ++step) {
+    Point along = step == kTravelSteps ? to
+                                       : Point{from.x + (to.x - from.x) * step / kTravelSteps,
+                                               from.y + (to.y - from.y) * step / kTravelSteps};
     postWithCommand(platform,
                     input.createMouseEvent(source, InputEventType::leftMouseDragged, along));
-    pause(platform, 13);
+    pause(platform, kTravelStepPause);
   }
-  pause(platform, 60);
+  pause(platform, kBeforeReleasePause);
   postNaming(*mouseUp, windows ? std::optional(windows->dropBeside) : std::nullopt);
-  pause(platform, 15);
+  pause(platform, kButtonUpPause);
   releaseCommand(platform);
 }
 
@@ -396,17 +440,18 @@ std::optional<SpacerFrame> queryLiveSpacerFrame(const Platform& platform) {
   auto windows = platform.windowList->copyWindowInfo();
   if (!windows) return std::nullopt;
   for (const WindowInfo& window : *windows) {
-    if (window.layer != kStatusItemWindowLayer || window.name != kSpacerWindowTitle) continue;
+    if (window.layer != kStatusItemWindowLayer || window.name != kSpacerAutosaveName) continue;
     WindowBounds bounds = window.bounds.value_or(WindowBounds{});
     return SpacerFrame{static_cast<std::uint32_t>(window.windowNumber.value_or(0)),
-                       Rect{bounds.x.value_or(0), bounds.y.value_or(0), bounds.width.value_or(18.0),
-                            bounds.height.value_or(24.0)}};
+                       Rect{bounds.x.value_or(0), bounds.y.value_or(0),
+                            bounds.width.value_or(kUnlistedSpacerWidth),
+                            bounds.height.value_or(kUnlistedHeight)}};
   }
   return std::nullopt;
 }
 
 ArrangementOutcome arrangeMenuBar(const Platform& platform, const ArrangementRequest& request) {
-  pause(platform, 280);
+  pause(platform, kBeforeFirstDragPause);
   return Arranger(platform, request).run();
 }
 

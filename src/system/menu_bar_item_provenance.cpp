@@ -11,8 +11,6 @@
 namespace wrenfold {
 namespace {
 
-constexpr std::string_view kInputMenuBundleId = "com.apple.TextInputMenuAgent";
-constexpr std::string_view kSpotlightBundleId = "com.apple.Spotlight";
 constexpr std::string_view kControlCenterSettingsURL =
     "x-apple.systempreferences:com.apple.ControlCenter-Settings.extension";
 

@@ -22,7 +22,7 @@ std::optional<Rect> ownStatusItemFrame(const Platform& platform) {
   auto windows = platform.windowList->copyWindowInfo();
   if (!windows) return std::nullopt;
   for (const WindowInfo& window : *windows) {
-    if (window.layer != kStatusItemWindowLayer || window.name != kOwnStatusItemWindowTitle ||
+    if (window.layer != kStatusItemWindowLayer || window.name != kOwnItemAutosaveName ||
         !window.bounds || window.isOnscreen != 1) {
       continue;
     }

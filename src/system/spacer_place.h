@@ -4,15 +4,11 @@
 #include <string_view>
 
 #include "capture/menu_bar_geometry.h"
+#include "model/own_status_items.h"
 #include "platform/geometry.h"
 #include "platform/platform.h"
 
 namespace wrenfold {
-
-inline constexpr double kSpacerRestLength = 18.0;
-inline constexpr double kSpacerHidingLength = 10000.0;
-inline constexpr std::string_view kSpacerPositionKey =
-    "NSStatusItem Preferred Position WrenfoldHiddenSpacerItem";
 
 // The program's own status item as the window list shows it now.
 std::optional<Rect> ownStatusItemFrame(const Platform& platform);

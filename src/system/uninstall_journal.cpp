@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 #include "model/json_fields.h"
 #include "system/app_bundle.h"
 

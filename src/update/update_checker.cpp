@@ -1,7 +1,7 @@
 #include "update/update_checker.h"
 
-#include "model/ascii_case.h"
-#include "system/app_bundle.h"
+#include "base/ascii_case.h"
+#include "base/mac_paths.h"
 #include "update/version_comparison.h"
 
 namespace wrenfold {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "update/web_url.h"
+#include "model/url_text.h"
 
 namespace wrenfold {
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "model/ascii_case.h"
-#include "system/app_bundle.h"
+#include "base/ascii_case.h"
+#include "base/mac_paths.h"
 #include "update/relaunch_script.h"
 #include "update/sha256.h"
 #include "update/update_checker.h"
-#include "update/web_url.h"
+#include "model/url_text.h"
 
 namespace wrenfold {
 namespace {

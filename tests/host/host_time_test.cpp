@@ -117,7 +117,7 @@ TEST(HostBackgroundTest, LetsWorkThatHoldsTheLastReferenceFinish) {
 }
 
 TEST(HostTimeServicesTest, BackgroundWorkHandsItsResultToTheMainQueue) {
-  const sim::TimeServices time = hostTimeServices();
+  const TimeServices time = hostTimeServices();
   std::vector<std::string> steps;
   time.background->run([&steps, mainQueue = time.mainQueue, clock = time.clock] {
     const Seconds before = clock->now();

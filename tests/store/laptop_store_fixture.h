@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "capture/wrenfold_menu_bar_image.h"
 #include "model/wrenfold_config.h"
 #include "store/wrenfold_store.h"
 #include "support/simulated_mac_fixture.h"
+#include "system/own_status_items.h"
 
 namespace wrenfold::testing {
 
@@ -29,11 +29,8 @@ class LaptopStoreFixture : public SimulatedMacFixture {
 
   // The program's own icon and the spacer, as the application creates them at launch.
   void addProgramItems() {
-    ownItem_ = platform_.statusBar->createStatusItem(-1);
-    ownItem_->setAutosaveName("WrenfoldStatusItem");
-    ownItem_->setButtonImage(*cachedWrenfoldMenuBarImage());
-    spacer_ = platform_.statusBar->createStatusItem(18);
-    spacer_->setAutosaveName("WrenfoldHiddenSpacerItem");
+    ownItem_ = createOwnStatusItem(*platform_.statusBar, {});
+    spacer_ = createSpacer(*platform_.statusBar);
   }
 
   std::shared_ptr<WrenfoldStore> startStore() {

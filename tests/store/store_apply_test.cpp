@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "capture/wrenfold_menu_bar_image.h"
 #include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/sim_preferences.h"
 #include "store/display_ordering.h"
 #include "store/wrenfold_store.h"
 #include "support/simulated_mac_fixture.h"
 #include "system/menu_bar_arranger.h"
+#include "system/own_status_items.h"
 
 namespace wrenfold {
 namespace {
@@ -28,18 +28,14 @@ using ::testing::MatchesRegex;
 
 constexpr char kHiddenKey[] = "com.apple.controlcenter::Bluetooth";
 constexpr char kConfigDirectory[] = "/Users/ivarrow/.config/wrenfold";
-constexpr char kSpacerTitle[] = "WrenfoldHiddenSpacerItem";
 // On the default laptop the two items right behind the notch would fit once Bluetooth is hidden,
 // but no drag reaches them there; every full apply says so.
 class StoreApplyTest : public testing::SimulatedMacFixture {
  protected:
   void SetUp() override {
     startMac();
-    ownItem_ = platform_.statusBar->createStatusItem(-1);
-    ownItem_->setAutosaveName("WrenfoldStatusItem");
-    ownItem_->setButtonImage(*cachedWrenfoldMenuBarImage());
-    spacer_ = platform_.statusBar->createStatusItem(18);
-    spacer_->setAutosaveName(kSpacerTitle);
+    ownItem_ = createOwnStatusItem(*platform_.statusBar, {});
+    spacer_ = createSpacer(*platform_.statusBar);
   }
 
   // Starts the store on a configuration that hides one item and lets every start-up step,
@@ -65,7 +61,7 @@ class StoreApplyTest : public testing::SimulatedMacFixture {
   sim::SimStatusItem worldSpacer() {
     return world([](const sim::World& w) {
       return *std::ranges::find(
-          w.statusItems, std::optional<std::string>(kSpacerTitle),
+          w.statusItems, std::optional<std::string>(kSpacerAutosaveName),
           [](const sim::SimStatusItem& item) { return item.spec.windowTitle; });
     });
   }
@@ -78,7 +74,7 @@ class StoreApplyTest : public testing::SimulatedMacFixture {
   std::vector<std::uint32_t> visibleMovableRightToLeft() {
     return world([](const sim::World& w) {
       auto spacer =
-          std::ranges::find(w.statusItems, std::optional<std::string>(kSpacerTitle),
+          std::ranges::find(w.statusItems, std::optional<std::string>(kSpacerAutosaveName),
                             [](const sim::SimStatusItem& item) { return item.spec.windowTitle; });
       std::vector<sim::SimStatusItem> shown;
       for (const auto& item : w.statusItems) {

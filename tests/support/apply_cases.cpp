@@ -61,7 +61,7 @@ void rememberSpacerAnywhere(sim::World& world, std::mt19937& random) {
   const double position =
       std::uniform_real_distribution<double>(0.0, world.screen.width - leftLimit)(random);
   world.preferences[sim::kOwnPreferencesDomain].insert_or_assign(
-      sim::preferredPositionKey(std::string(kSpacerWindowTitle)), position);
+      sim::preferredPositionKey(std::string(kSpacerAutosaveName)), position);
 }
 
 }  // namespace

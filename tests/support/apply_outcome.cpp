@@ -28,7 +28,7 @@ bool contains(const Windows& windows, std::uint32_t window) {
 }
 
 bool isSpacer(const sim::SimStatusItem& item) {
-  return item.createdByProgram && item.spec.windowTitle == std::string(kSpacerWindowTitle);
+  return item.createdByProgram && item.spec.windowTitle == std::string(kSpacerAutosaveName);
 }
 
 bool isAnchor(const sim::SimStatusItem& item) {
@@ -244,7 +244,7 @@ void judgeShown(const sim::World& after, const ApplyTargets& targets, const Appl
 std::optional<double> storedSpacerPosition(const sim::World& world) {
   auto domain = world.preferences.find(sim::kOwnPreferencesDomain);
   if (domain == world.preferences.end()) return std::nullopt;
-  auto value = domain->second.find(sim::preferredPositionKey(std::string(kSpacerWindowTitle)));
+  auto value = domain->second.find(sim::preferredPositionKey(std::string(kSpacerAutosaveName)));
   if (value == domain->second.end()) return std::nullopt;
   const double* position = std::get_if<double>(&value->second);
   return position ? std::optional<double>(*position) : std::nullopt;

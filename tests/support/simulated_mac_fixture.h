@@ -42,7 +42,7 @@ class SimulatedMacFixture : public ::testing::Test {
   }
 
   // What the Mac and the program on it run in: virtual time unless a suite needs real threads.
-  virtual sim::TimeServices timeServices() { return sim::virtualTimeServices(time_); }
+  virtual TimeServices timeServices() { return sim::virtualTimeServices(time_); }
 
   template <typename Access>
   decltype(auto) world(Access&& access) {

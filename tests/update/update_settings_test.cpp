@@ -6,7 +6,7 @@
 #include <map>
 
 #include "update/update_endpoints.h"
-#include "update/web_url.h"
+#include "model/url_text.h"
 
 namespace wrenfold {
 namespace {

@@ -8,8 +8,8 @@
 
 namespace wrenfold::host {
 
-sim::TimeServices hostTimeServices() {
-  return sim::TimeServices{std::make_shared<HostMainQueue>(), std::make_shared<HostBackground>(),
+TimeServices hostTimeServices() {
+  return TimeServices{std::make_shared<HostMainQueue>(), std::make_shared<HostBackground>(),
                            std::make_shared<HostClock>()};
 }
 

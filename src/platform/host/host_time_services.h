@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/sim/time_services.h"
+#include "platform/time.h"
 
 namespace wrenfold::host {
 
 // Real time for the simulated Mac and the program on it: the Qt event loop, real threads and
 // the system clock. Call on the thread that runs the Qt event loop.
-sim::TimeServices hostTimeServices();
+TimeServices hostTimeServices();
 
 }  // namespace wrenfold::host

@@ -15,7 +15,9 @@ std::vector<SimApplication>::iterator findProcess(World& world, std::int32_t pid
                       [pid](const SimApplication& process) { return process.pid == pid; });
 }
 
-bool isBundle(const AppDefinition& app, const char* bundleId) { return app.bundleId == bundleId; }
+bool isBundle(const AppDefinition& app, std::string_view bundleId) {
+  return app.bundleId && *app.bundleId == bundleId;
+}
 
 std::vector<SimApplication>::iterator findControlCenter(World& world) {
   return std::find_if(
@@ -27,7 +29,7 @@ std::vector<SimApplication>::iterator findControlCenter(World& world) {
 AppDefinition builtInControlCenter() {
   AppDefinition app;
   app.bundlePath = "/System/Library/CoreServices/ControlCenter.app";
-  app.bundleId = kControlCenterBundleId;
+  app.bundleId = std::string(kControlCenterBundleId);
   app.name = "Control Center";
   app.executablePath = app.bundlePath + "/Contents/MacOS/ControlCenter";
   return app;
@@ -62,7 +64,7 @@ void addStatusItemsOf(World& world, std::int32_t pid, const AppDefinition& app) 
     addModuleItems(world, pid, domain);
     return;
   }
-  if (isBundle(app, kInputMenuAgentBundleId) && !isInputMenuShown(world)) {
+  if (isBundle(app, kInputMenuBundleId) && !isInputMenuShown(world)) {
     return;
   }
   for (const auto& item : app.statusItems) {
@@ -71,7 +73,7 @@ void addStatusItemsOf(World& world, std::int32_t pid, const AppDefinition& app) 
 }
 
 bool isKeptAliveByLaunchd(const AppDefinition& app) {
-  return isBundle(app, kControlCenterBundleId) || isBundle(app, kInputMenuAgentBundleId);
+  return isBundle(app, kControlCenterBundleId) || isBundle(app, kInputMenuBundleId);
 }
 
 }  // namespace

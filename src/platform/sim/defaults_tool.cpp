@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/sim/ascii_text.h"
+#include "base/ascii_case.h"
 
 namespace wrenfold::sim {
 namespace {
@@ -29,7 +29,7 @@ std::optional<Number> parseNumber(const std::string& text) {
 }
 
 std::optional<bool> parseBool(const std::string& text) {
-  const std::string lower = lowercasedAscii(text);
+  const std::string lower = asciiLowercased(text);
   if (lower == "true" || lower == "yes" || lower == "1") {
     return true;
   }

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "platform/sim/ascii_text.h"
+#include "base/ascii_case.h"
 #include "platform/sim/mac_root.h"
 
 namespace wrenfold::sim {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "platform/sim/ascii_text.h"
+#include "base/ascii_case.h"
 
 namespace wrenfold::sim {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/sim/ascii_text.h"
+#include "base/ascii_case.h"
 #include "platform/sim/login_item_script.h"
 #include "platform/sim/world_events.h"
 

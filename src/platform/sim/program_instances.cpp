@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/item_key.h"
+#include "base/system_items.h"
 #include "platform/sim/app_lifecycle.h"
 
 namespace wrenfold::sim {

@@ -13,7 +13,7 @@
 #include "platform/sim/notification_center.h"
 #include "platform/sim/sim_file_system.h"
 #include "platform/sim/status_item_actions.h"
-#include "platform/sim/time_services.h"
+#include "platform/time.h"
 #include "platform/sim/world.h"
 
 namespace wrenfold::sim {

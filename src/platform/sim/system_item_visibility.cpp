@@ -30,7 +30,7 @@ std::optional<bool> boolPreference(const Scope& scope, const std::string& domain
 // say nothing about the menu bar.
 std::optional<bool> hostSetting(const World& world, const std::string& key) {
   const PreferenceValue* value =
-      findPreference(world.currentHostPreferences, kControlCenterBundleId, key);
+      findPreference(world.currentHostPreferences, std::string(kControlCenterBundleId), key);
   const std::int64_t* number = value ? std::get_if<std::int64_t>(value) : nullptr;
   if (number && *number == 18) {
     return true;
@@ -44,7 +44,7 @@ std::optional<bool> hostSetting(const World& world, const std::string& key) {
 }  // namespace
 
 bool isModuleShown(const World& world, const ControlCenterModule& module) {
-  if (const auto visible = boolPreference(world.preferences, kControlCenterBundleId,
+  if (const auto visible = boolPreference(world.preferences, std::string(kControlCenterBundleId),
                                           "NSStatusItem Visible " + module.key)) {
     return *visible;
   }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "base/system_items.h"
 #include "platform/sim/world.h"
 
 namespace wrenfold::sim {
 
-inline constexpr char kControlCenterBundleId[] = "com.apple.controlcenter";
-inline constexpr char kInputMenuAgentBundleId[] = "com.apple.TextInputMenuAgent";
 inline constexpr char kInputMenuDomain[] = "com.apple.TextInputMenu";
 
 // Whether Control Center puts the module in the menu bar when it starts. The user-scope

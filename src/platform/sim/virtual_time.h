@@ -9,7 +9,7 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/sim/time_services.h"
+#include "platform/time.h"
 #include "platform/time.h"
 
 namespace wrenfold::sim {

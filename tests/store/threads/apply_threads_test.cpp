@@ -23,7 +23,7 @@ constexpr milliseconds kPatience{20000};
 
 class ApplyThreadsTest : public testing::LaptopStoreFixture {
  protected:
-  sim::TimeServices timeServices() override { return {threads_, threads_, threads_}; }
+  TimeServices timeServices() override { return {threads_, threads_, threads_}; }
 
   // Started, with its start-up scans and whatever apply they led to behind it.
   std::shared_ptr<WrenfoldStore> startStoreOnThreads() {

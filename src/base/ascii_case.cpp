@@ -1,4 +1,4 @@
-#include "model/ascii_case.h"
+#include "base/ascii_case.h"
 
 #include <algorithm>
 
@@ -14,6 +14,10 @@ std::string asciiLowercased(std::string_view text) {
   std::string lowered(text);
   std::ranges::transform(lowered, lowered.begin(), lowercased);
   return lowered;
+}
+
+bool equalsIgnoringAsciiCase(std::string_view left, std::string_view right) {
+  return std::ranges::equal(left, right, {}, lowercased, lowercased);
 }
 
 // Compared in place: scans and inference ask this of every item many times over, and making
