@@ -83,10 +83,8 @@ void WrenfoldStore::applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBo
     // Granted at the prompt, the apply goes on; otherwise nothing can be moved yet.
     if (!platform_.accessibility->isProcessTrusted()) {
       updateSpacerLengthForHiddenItems(std::nullopt);
-      assign(statusMessage_,
-             std::string("Saved preset layout! Grant Accessibility permission to physically "
-                         "reorder macOS Menu Bar icons."),
-             StoreField::statusMessage);
+      announce(std::string("Saved preset layout! Grant Accessibility permission to physically "
+                         "reorder macOS Menu Bar icons."));
       return;
     }
     assign(axTrusted_, true, StoreField::axTrusted);
@@ -94,8 +92,7 @@ void WrenfoldStore::applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBo
   assign(isReordering_, true, StoreField::isReordering);
   const std::string presetName = activePreset().name;
   if (!onlySyncSpacerBoundary) {
-    assign(statusMessage_, "Applying & saving '" + presetName + "' to macOS Menu Bar...",
-           StoreField::statusMessage);
+    announce("Applying & saving '" + presetName + "' to macOS Menu Bar...");
   }
   if (spacerStatusItem_) {
     spacerStatusItem_->setVisible(true);
@@ -171,8 +168,7 @@ void WrenfoldStore::finishArrangement(const ArrangementPlan& plan,
   refreshAddableCandidates();
   assign(isReordering_, false, StoreField::isReordering);
   lastArrangementReached_ = reached;
-  assign(statusMessage_, arrangementMessage(check, outcome, presetName, onlySync),
-         StoreField::statusMessage);
+  announce(arrangementMessage(check, outcome, presetName, onlySync));
 }
 
 std::string WrenfoldStore::arrangementMessage(const ArrangementCheck& check,
@@ -188,7 +184,7 @@ std::string WrenfoldStore::arrangementMessage(const ArrangementCheck& check,
   if (onlySync) {
     return (check.reached() ? "Synced macOS Menu Bar: " : "Synced macOS Menu Bar in part: ") +
            hiddenCount + " hidden item(s) pushed off-screen (saved " +
-           std::to_string(cachedSavedPixels_) + " pt)" + (check.reached() ? "!" : shortfall);
+           std::to_string(savedWidthPoints_) + " pt)" + (check.reached() ? "!" : shortfall);
   }
   if (check.reached()) {
     return "Applied & saved to preset '" + presetName + "': " + moved + " icon(s) synced, " +

@@ -60,8 +60,7 @@ void WrenfoldStore::recaptureMenuBar() {
   ChangeScope scope(*this);
   scanMenuBar(true);
   refreshAddableCandidates();
-  assign(statusMessage_, "Captured live menu bar (" + std::to_string(items_.size()) + " items)",
-         StoreField::statusMessage);
+  announce("Captured live menu bar (" + std::to_string(items_.size()) + " items)");
 }
 
 void WrenfoldStore::refreshAddableCandidates() {
@@ -74,7 +73,7 @@ void WrenfoldStore::launchOrAddCandidate(const AddableMenuBarCandidate& candidat
   ChangeScope scope(*this);
   if (candidate.appPath) {
     platform_.workspace->openURL(fileURL(*candidate.appPath));
-    assign(statusMessage_, "Launched " + candidate.title, StoreField::statusMessage);
+    announce("Launched " + candidate.title);
     rescanSoon(1.2);
     return;
   }
@@ -86,10 +85,8 @@ void WrenfoldStore::launchOrAddCandidate(const AddableMenuBarCandidate& candidat
 void WrenfoldStore::setControlCenterModuleVisible(const std::string& moduleKey, bool visible) {
   ChangeScope scope(*this);
   writeControlCenterModuleVisibility(*platform_.tools, moduleKey, visible);
-  assign(statusMessage_,
-         std::string(visible ? "Added" : "Removed") + " '" + moduleKey +
-             "' in macOS Control Center menu bar",
-         StoreField::statusMessage);
+  announce(std::string(visible ? "Added" : "Removed") + " '" + moduleKey +
+             "' in macOS Control Center menu bar");
   rescanSoon(1.2);
 }
 

@@ -75,10 +75,8 @@ void WrenfoldStore::moveItemToRightmostSlot(const MenuBarItemRecord& itemInList)
 
   persistActivePresetCustomization();
   sortItemsInMemory();
-  assign(statusMessage_,
-         "Moved " + displayLabel(item) + " to #1 Rightmost Slot (Stored in preset '" +
-             activePreset().name + "')",
-         StoreField::statusMessage);
+  announce("Moved " + displayLabel(item) + " to #1 Rightmost Slot (Stored in preset '" +
+             activePreset().name + "')");
 }
 
 void WrenfoldStore::toggleHideItem(const MenuBarItemRecord& itemInList) {
@@ -90,13 +88,11 @@ void WrenfoldStore::toggleHideItem(const MenuBarItemRecord& itemInList) {
     if (std::ranges::find(updated.hiddenKeys, item->id) == updated.hiddenKeys.end()) {
       updated.hiddenKeys.push_back(item->id);
     }
-    assign(statusMessage_, "Hiding " + displayLabel(item) + " from macOS Menu Bar...",
-           StoreField::statusMessage);
+    announce("Hiding " + displayLabel(item) + " from macOS Menu Bar...");
   } else {
     std::erase_if(updated.hiddenKeys,
                   [&](const std::string& key) { return hiddenEntryNamesItem(key, item.fields()); });
-    assign(statusMessage_, "Restoring " + displayLabel(item) + " to macOS Menu Bar...",
-           StoreField::statusMessage);
+    announce("Restoring " + displayLabel(item) + " to macOS Menu Bar...");
   }
   assign(config_, std::move(updated), StoreField::config);
   persistActivePresetCustomization();
@@ -131,12 +127,10 @@ void WrenfoldStore::swapTwoItems(const MenuBarItemRecord& firstInList,
   auto moved =
       std::ranges::find(items_, movedItemId, [](const MenuBarItemRecord& r) { return r->id; });
   if (moved == items_.end()) return;
-  assign(statusMessage_,
-         "Moved " + displayLabel(*moved) + " -> Slot #" +
+  announce("Moved " + displayLabel(*moved) + " -> Slot #" +
              std::to_string(slotFromRight(onBarRightToLeftItems(), movedItemId)) + " from right (" +
              std::to_string(modifiedItemIds_.size()) +
-             " modified \u00B7 Click Apply to sync macOS bar)",
-         StoreField::statusMessage);
+             " modified \u00B7 Click Apply to sync macOS bar)");
 }
 
 void WrenfoldStore::moveItemHorizontally(const MenuBarItemRecord& item, bool moveRight,
@@ -160,7 +154,6 @@ void WrenfoldStore::beginDragIfNeeded(const MenuBarItemRecord& item) {
   ChangeScope scope(*this);
   assign(draggingItemId_, std::optional<std::string>(item->id), StoreField::draggingItemId);
   assign(selectedItemId_, std::optional<std::string>(item->id), StoreField::selectedItemId);
-  dragAccumulatedX_ = 0;
   ensureOrderedKeysPopulated();
 }
 
@@ -168,7 +161,6 @@ void WrenfoldStore::handleDragEnd(const MenuBarItemRecord& itemInList, Size tran
   const MenuBarItemRecord item = itemInList;
   ChangeScope scope(*this);
   assign(draggingItemId_, std::optional<std::string>(), StoreField::draggingItemId);
-  dragAccumulatedX_ = 0;
   if (translation.height > kPullDownToHideDistance) {
     toggleHideItem(item);
     return;

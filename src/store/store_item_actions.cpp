@@ -30,15 +30,14 @@ void WrenfoldStore::quitMenuBarApp(const MenuBarItemRecord& item) {
   if (!platform_.workspace->runningApplication(item->pid)) return;
   ChangeScope scope(*this);
   platform_.workspace->terminate(item->pid);
-  assign(statusMessage_, "Quit " + displayLabel(item) + " to remove it from the menu bar",
-         StoreField::statusMessage);
+  announce("Quit " + displayLabel(item) + " to remove it from the menu bar");
   rescanSoon(0.8);
 }
 
 void WrenfoldStore::triggerMenuBarItem(const MenuBarItemRecord& item) {
   ChangeScope scope(*this);
   if (item->axElement && platform_.accessibility->performAction(*item->axElement, "AXPress")) {
-    assign(statusMessage_, "Opened " + displayLabel(item) + " menu", StoreField::statusMessage);
+    announce("Opened " + displayLabel(item) + " menu");
     return;
   }
 
@@ -52,17 +51,15 @@ void WrenfoldStore::triggerMenuBarItem(const MenuBarItemRecord& item) {
     if (down && up) {
       platform_.input->post(*down);
       platform_.input->post(*up);
-      assign(statusMessage_,
-             "Clicked " + displayLabel(item) + " on menu bar (x=" +
-                 std::to_string(clampedWholeNumber(frame->minX())) + ")",
-             StoreField::statusMessage);
+      announce("Clicked " + displayLabel(item) + " on menu bar (x=" +
+                 std::to_string(clampedWholeNumber(frame->minX())) + ")");
       return;
     }
   }
 
   if (platform_.workspace->runningApplication(item->pid)) {
     platform_.workspace->activate(item->pid, 0);
-    assign(statusMessage_, "Activated " + item->appName, StoreField::statusMessage);
+    announce("Activated " + item->appName);
   }
 }
 
@@ -77,7 +74,7 @@ void WrenfoldStore::openSystemSettingsPane(const std::string& url) {
   if (!isWellFormedURL(url)) return;
   ChangeScope scope(*this);
   platform_.workspace->openURL(url);
-  assign(statusMessage_, std::string("Opened System Settings"), StoreField::statusMessage);
+  announce(std::string("Opened System Settings"));
 }
 
 }  // namespace wrenfold

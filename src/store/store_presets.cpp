@@ -103,11 +103,9 @@ void WrenfoldStore::selectPreset(const MenuBarPreset& preset) {
     assign(selectedCategory_, preset.category, StoreField::selectedCategory);
   }
   loadPresetIntoArrangement(preset);
-  assign(statusMessage_,
-         "Loaded preset '" + preset.name + "' (" + std::to_string(modifiedItemIds_.size()) +
-             " moved · " + std::to_string(cachedSavedPixels_) +
-             " pt freed) · Click 'Apply to Menu Bar' to sync",
-         StoreField::statusMessage);
+  announce("Loaded preset '" + preset.name + "' (" + std::to_string(modifiedItemIds_.size()) +
+             " moved · " + std::to_string(savedWidthPoints_) +
+             " pt freed) · Click 'Apply to Menu Bar' to sync");
 }
 
 void WrenfoldStore::loadPresetIntoArrangement(const MenuBarPreset& preset) {
@@ -170,8 +168,7 @@ void WrenfoldStore::saveCurrentAsCustomPreset(const std::string& name, const std
   }
   assign(config_, std::move(updated), StoreField::config);
   saveConfig();
-  assign(statusMessage_, "Saved & favorited preset '" + presetName + "'",
-         StoreField::statusMessage);
+  announce("Saved & favorited preset '" + presetName + "'");
 }
 
 void WrenfoldStore::toggleFavoritePreset(const MenuBarPreset& preset) {
@@ -189,7 +186,7 @@ void WrenfoldStore::toggleFavoritePreset(const MenuBarPreset& preset) {
               "/6)";
   }
   assign(config_, std::move(updated), StoreField::config);
-  assign(statusMessage_, std::move(message), StoreField::statusMessage);
+  announce(std::move(message));
   saveConfig();
 }
 

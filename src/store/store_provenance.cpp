@@ -74,10 +74,8 @@ void WrenfoldStore::openWhyInMenuBarSettings(const MenuBarItemRecord& item) {
   const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
   ChangeScope scope(*this);
   platform_.workspace->openURL(provenance.settingsURLString);
-  assign(statusMessage_,
-         "Why '" + displayLabel(item) + "' is in bar: " + provenance.originCategory +
-             std::string(kMiddleDot) + provenance.reasonSummary,
-         StoreField::statusMessage);
+  announce("Why '" + displayLabel(item) + "' is in bar: " + provenance.originCategory +
+             std::string(kMiddleDot) + provenance.reasonSummary);
 }
 
 void WrenfoldStore::disableAutoStart(const MenuBarItemRecord& item) {
@@ -95,11 +93,10 @@ void WrenfoldStore::disableAutoStart(const MenuBarItemRecord& item) {
                   [&](const std::string& key) { return key == item->id || key == item->bundleId; });
     assign(config_, std::move(updated), StoreField::config);
     saveConfig();
-    assign(statusMessage_, std::string("Holistically disabled macOS Input Source menu bar icon"),
-           StoreField::statusMessage);
+    announce(std::string("Holistically disabled macOS Input Source menu bar icon"));
   } else {
     const AutoStartRemoval removal = removeAutoStartAndQuit(platform_, item.fields(), provenance);
-    assign(statusMessage_, disableMessage(displayLabel(item), removal), StoreField::statusMessage);
+    announce(disableMessage(displayLabel(item), removal));
   }
   rescanSoon(kDisableRefreshDelay);
 }
@@ -108,9 +105,7 @@ void WrenfoldStore::promptAndUninstallApp(const MenuBarItemRecord& item) {
   const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
   if (!provenance.canUninstallApp || !provenance.topLevelAppURL) {
     ChangeScope scope(*this);
-    assign(statusMessage_,
-           displayLabel(item) + " is a macOS system component and cannot be uninstalled",
-           StoreField::statusMessage);
+    announce(displayLabel(item) + " is a macOS system component and cannot be uninstalled");
     return;
   }
   confirmAndUninstall({item->id, item->bundleId, item->appName, *provenance.topLevelAppURL},
@@ -158,8 +153,7 @@ void WrenfoldStore::confirmAndUninstall(const PendingUninstall& pending,
     } else {
       store.platform_.workspace->activateFileViewerSelecting({plan.bundlePath});
     }
-    store.assign(store.statusMessage_, uninstallMessage(item, plan, bundleMoved),
-                 StoreField::statusMessage);
+    store.announce(uninstallMessage(item, plan, bundleMoved));
     store.rescanSoon(kUninstallRescanDelay);
   });
 }
@@ -170,12 +164,11 @@ void WrenfoldStore::revealAppInFinder(const MenuBarItemRecord& item) {
       provenance.topLevelAppURL ? provenance.topLevelAppURL : provenance.executableOrBundleURL;
   ChangeScope scope(*this);
   if (!target) {
-    assign(statusMessage_, "No application bundle on disk for " + displayLabel(item),
-           StoreField::statusMessage);
+    announce("No application bundle on disk for " + displayLabel(item));
     return;
   }
   platform_.workspace->activateFileViewerSelecting({*target});
-  assign(statusMessage_, "Revealed " + *target + " in Finder", StoreField::statusMessage);
+  announce("Revealed " + *target + " in Finder");
 }
 
 void WrenfoldStore::revealLaunchAgentInFinder(const MenuBarItemRecord& item) {
@@ -183,7 +176,7 @@ void WrenfoldStore::revealLaunchAgentInFinder(const MenuBarItemRecord& item) {
   if (agents.empty()) return;
   ChangeScope scope(*this);
   platform_.workspace->activateFileViewerSelecting(agents);
-  assign(statusMessage_, "Revealed " + agents.front() + " in Finder", StoreField::statusMessage);
+  announce("Revealed " + agents.front() + " in Finder");
 }
 
 }  // namespace wrenfold

@@ -7,31 +7,31 @@
 namespace wrenfold {
 
 void WrenfoldStore::setSelectedItemId(std::optional<std::string> id) {
-  assignIfChanged(selectedItemId_, std::move(id), StoreField::selectedItemId);
+  assign(selectedItemId_, std::move(id), StoreField::selectedItemId);
 }
 
 void WrenfoldStore::setHoveredItemId(std::optional<std::string> id) {
-  assignIfChanged(hoveredItemId_, std::move(id), StoreField::hoveredItemId);
+  assign(hoveredItemId_, std::move(id), StoreField::hoveredItemId);
 }
 
 void WrenfoldStore::setStatusMessage(std::string message) {
-  assignIfChanged(statusMessage_, std::move(message), StoreField::statusMessage);
+  assign(statusMessage_, std::move(message), StoreField::statusMessage);
 }
 
 void WrenfoldStore::setShowSavePresetSheet(bool shown) {
-  assignIfChanged(showSavePresetSheet_, shown, StoreField::showSavePresetSheet);
+  assign(showSavePresetSheet_, shown, StoreField::showSavePresetSheet);
 }
 
 void WrenfoldStore::setNewPresetName(std::string name) {
-  assignIfChanged(newPresetName_, std::move(name), StoreField::newPresetName);
+  assign(newPresetName_, std::move(name), StoreField::newPresetName);
 }
 
 void WrenfoldStore::setNewPresetCategory(std::string category) {
-  assignIfChanged(newPresetCategory_, std::move(category), StoreField::newPresetCategory);
+  assign(newPresetCategory_, std::move(category), StoreField::newPresetCategory);
 }
 
 void WrenfoldStore::setSelectedCategory(std::string category) {
-  assignIfChanged(selectedCategory_, std::move(category), StoreField::selectedCategory);
+  assign(selectedCategory_, std::move(category), StoreField::selectedCategory);
 }
 
 }  // namespace wrenfold

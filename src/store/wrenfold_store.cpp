@@ -18,10 +18,8 @@ WrenfoldStore::ChangeScope::ChangeScope(WrenfoldStore& store) : store_(store) {
 
 WrenfoldStore::ChangeScope::~ChangeScope() {
   if (store_.changeScopeDepth_ == 1 && std::exchange(store_.configSaveFailed_, false)) {
-    store_.assign(store_.statusMessage_,
-                  "Not saved: could not write " + store_.configURL_ +
-                      "; the change holds only until Wrenfold quits",
-                  StoreField::statusMessage);
+    store_.announce("Not saved: could not write " + store_.configURL_ +
+                      "; the change holds only until Wrenfold quits");
   }
   if (--store_.changeScopeDepth_ == 0) store_.notifyObservers();
 }
@@ -164,7 +162,8 @@ void WrenfoldStore::sortItemsInMemory() {
     orderedKeyHashes_ = keyHashesOf(config_.orderedKeys);
     orderedKeyHashesCurrent_ = true;
   }
-  DisplayLists lists = orderItemsForDisplay(std::move(items_), config_.orderedKeys,
+  // Sorted from a copy, so that a sort that changes nothing is news to no one.
+  DisplayLists lists = orderItemsForDisplay(items_, config_.orderedKeys,
                                             orderedKeyHashes_, config_.hiddenKeys);
   assign(items_, std::move(lists.items), StoreField::items);
   assign(hiddenItemIds_, std::move(lists.hiddenItemIds), StoreField::hiddenItemIds);
@@ -172,11 +171,7 @@ void WrenfoldStore::sortItemsInMemory() {
   assign(onBarLeftToRight_, std::move(lists.onBarLeftToRight), StoreField::onBarLeftToRightItems);
   assign(hiddenFromBar_, std::move(lists.hiddenFromBarItems), StoreField::hiddenFromBarItems);
   assign(behindNotch_, std::move(lists.behindNotchItems), StoreField::behindNotchItems);
-  assign(cachedSavedPixels_, lists.savedWidthPoints, StoreField::savedWidthPoints);
-}
-
-std::vector<MenuBarItemRecord> WrenfoldStore::currentLeftToRightItems() const {
-  return {items_.rbegin(), items_.rend()};
+  assign(savedWidthPoints_, lists.savedWidthPoints, StoreField::savedWidthPoints);
 }
 
 void WrenfoldStore::ensureOrderedKeysPopulated() {
@@ -197,9 +192,7 @@ void WrenfoldStore::resetToLiveMenuBarOrder() {
   assign(modifiedItemIds_, {}, StoreField::modifiedItemIds);
   persistActivePresetCustomization();
   sortItemsInMemory();
-  assign(statusMessage_,
-         std::string("Reset menu bar order to match live macOS Menu Bar (0 unapplied moves)"),
-         StoreField::statusMessage);
+  announce(std::string("Reset menu bar order to match live macOS Menu Bar (0 unapplied moves)"));
 }
 
 void WrenfoldStore::publishScannedItems(std::vector<MenuBarItemRecord> records) {

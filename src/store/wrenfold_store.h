@@ -57,7 +57,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   const std::vector<MenuBarItemRecord>& hiddenFromBarItems() const { return hiddenFromBar_; }
   const std::vector<MenuBarItemRecord>& behindNotchItems() const { return behindNotch_; }
   const std::unordered_set<std::string>& hiddenItemIds() const { return hiddenItemIds_; }
-  int savedWidthPoints() const { return cachedSavedPixels_; }
+  int savedWidthPoints() const { return savedWidthPoints_; }
   const std::optional<std::string>& selectedItemId() const { return selectedItemId_; }
   const std::optional<std::string>& hoveredItemId() const { return hoveredItemId_; }
   const std::optional<std::string>& draggingItemId() const { return draggingItemId_; }
@@ -123,7 +123,6 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   // Item edits.
   void moveItemToRightmostSlot(const MenuBarItemRecord& item);
   void toggleHideItem(const MenuBarItemRecord& item);
-  void toggleHideInTarget(const MenuBarItemRecord& item) { toggleHideItem(item); }
   void swapTwoItems(const MenuBarItemRecord& first, const MenuBarItemRecord& second,
                     const std::string& movedItemId, bool persistImmediately);
   void moveItemHorizontally(const MenuBarItemRecord& item, bool moveRight, bool persistImmediately);
@@ -143,9 +142,6 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
 
   // Display ordering.
   void sortItemsInMemory();
-  std::vector<MenuBarItemRecord> currentLeftToRightItems() const;
-  ItemListView targetLeftToRightItems() const { return onBarLeftToRightItems(); }
-  int savedHorizontalPixels() const { return cachedSavedPixels_; }
   void ensureOrderedKeysPopulated();
   void resetToLiveMenuBarOrder();
   // The end of a scan: seed the pins, take the live order, publish the records and select.
@@ -207,14 +203,17 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
     WrenfoldStore& store_;
   };
 
+  // Observers hear of a field only when its value changed.
   template <typename T>
   void assign(T& field, T value, StoreField which) {
+    if (field == value) return;
     field = std::move(value);
     changed(which);
   }
-  template <typename T>
-  void assignIfChanged(T& field, T value, StoreField which) {
-    if (field != value) assign(field, std::move(value), which);
+  // A message is news each time it is said, even in the same words.
+  void announce(std::string message) {
+    statusMessage_ = std::move(message);
+    changed(StoreField::statusMessage);
   }
   void changed(StoreField which);
   void notifyObservers();
@@ -249,7 +248,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   std::vector<MenuBarItemRecord> hiddenFromBar_;
   std::vector<MenuBarItemRecord> behindNotch_;
   std::unordered_set<std::string> hiddenItemIds_;
-  int cachedSavedPixels_ = 0;
+  int savedWidthPoints_ = 0;
   // keyHashesOf(config_.orderedKeys), made again at the first sort after the configuration
   // changes; every change of config_ goes through changed(StoreField::config).
   std::vector<std::uint64_t> orderedKeyHashes_;
@@ -286,7 +285,6 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   std::string windowMapURL_;
   std::string uninstallJournalURL_;
   WindowIdentityMap windowIdentityMap_;
-  double dragAccumulatedX_ = 0;
   SnapshotCache snapshotCache_;
   AppIconCache iconCache_;
 

@@ -249,9 +249,17 @@ TEST_F(WrenfoldStoreTest, ObserversHearEachOperationOnceWithWhatChanged) {
   EXPECT_TRUE(heard[1].contains(StoreField::statusMessage));
   EXPECT_TRUE(heard[1].contains(StoreField::modifiedItemIds));
 
+  // Done again, the reset changes nothing it is news of, but is said again.
+  store->resetToLiveMenuBarOrder();
+  ASSERT_EQ(heard.size(), 3u);
+  for (int field = 0; field < static_cast<int>(StoreField::count); ++field) {
+    const auto which = static_cast<StoreField>(field);
+    EXPECT_EQ(heard[2].contains(which), which == StoreField::statusMessage) << field;
+  }
+
   store->unsubscribe(id);
   store->sortItemsInMemory();
-  EXPECT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard.size(), 3u);
 }
 
 }  // namespace
