@@ -17,13 +17,17 @@ run: deps
 	else build/release/src/app/wrenfold screenshot build/screenshots; fi
 
 test: deps
-	cmake --preset debug
+	scripts/check-layers
+	scripts/check-format
+	cmake --preset debug -DWRENFOLD_WERROR=ON
 	cmake --build --preset debug
 	ctest --preset debug
 	cmake --preset tsan
 	cmake --build --preset tsan
 	ctest --preset tsan
 	$(MAKE) fuzz FUZZ_SECONDS=10
+	cmake --preset release
+	cmake --build --preset release
 
 bench: deps
 	cmake --preset release

@@ -92,9 +92,10 @@ struct Tally {
     for (const auto& [start, counts] : convergedOf) {
       std::printf("  %4d of %4d starting %s\n", counts.first, counts.second, start.c_str());
     }
-    std::printf("  %zu drags for %zu items out of place (%.2fx); %.1f s of applies in virtual "
-                "time\n",
-                drags, leastDrags, dragRatio(), applySeconds);
+    std::printf(
+        "  %zu drags for %zu items out of place (%.2fx); %.1f s of applies in virtual "
+        "time\n",
+        drags, leastDrags, dragRatio(), applySeconds);
     std::printf("First fault of each case that did not converge, and why:\n");
     for (const auto& [key, count] : firstFaults) {
       std::printf("  %4d  %s%s%s\n", count, testing::faultName(key.first).c_str(),
@@ -151,7 +152,8 @@ void presetPairsOnScreen(const std::string& screen, Tally& tally, Tally& overall
   }
 }
 
-void reportFigures(benchmark::State& state, const std::vector<std::pair<std::string, Tally>>& screens,
+void reportFigures(benchmark::State& state,
+                   const std::vector<std::pair<std::string, Tally>>& screens,
                    const Tally& overall) {
   state.counters["converged_share"] = overall.share();
   state.counters["drags"] = static_cast<double>(overall.drags);

@@ -1,8 +1,8 @@
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "model/key_hash.h"
 #include "store/display_ordering.h"
@@ -54,8 +54,8 @@ void orderItemsWithFullUserOrder(benchmark::State& state) {
   const auto places =
       displayPlaces(items, wrenfold::orderItemsForDisplay(items, orderedKeys, hiddenKeys).items);
   for (auto _ : state) {
-    auto lists = wrenfold::orderItemsForDisplay(std::move(items), orderedKeys, orderedKeyHashes,
-                                                hiddenKeys);
+    auto lists =
+        wrenfold::orderItemsForDisplay(std::move(items), orderedKeys, orderedKeyHashes, hiddenKeys);
     benchmark::DoNotOptimize(lists);
     // Putting the items back in scan order is the harness's work, not the sort's.
     state.PauseTiming();

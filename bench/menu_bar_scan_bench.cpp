@@ -1,10 +1,10 @@
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "capture/accessibility_pass.h"
 #include "capture/app_icon_cache.h"
@@ -95,7 +95,8 @@ void platformCallsOfOneScan(benchmark::State& state) {
       withoutIcon.push_back(app->processIdentifier);
   }
   std::vector<std::uint32_t> alwaysCaptured;
-  for (const WindowInfo& info : platform.windowList->copyWindowInfo().value_or(std::vector<WindowInfo>{})) {
+  for (const WindowInfo& info :
+       platform.windowList->copyWindowInfo().value_or(std::vector<WindowInfo>{})) {
     if (info.layer == kStatusItemWindowLayer && (info.name == "Clock" || info.name == "quiver")) {
       alwaysCaptured.push_back(static_cast<std::uint32_t>(info.windowNumber.value_or(0)));
     }
@@ -103,7 +104,8 @@ void platformCallsOfOneScan(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(platform.accessibility->isProcessTrusted());
     benchmark::DoNotOptimize(platform.userInterface->mainScreen());
-    benchmark::DoNotOptimize(platform.dateFormatting->format(platform.clock->now(), "E MMM d h:mm a"));
+    benchmark::DoNotOptimize(
+        platform.dateFormatting->format(platform.clock->now(), "E MMM d h:mm a"));
     benchmark::DoNotOptimize(platform.windowList->copyWindowInfo());
     for (std::uint32_t wid : alwaysCaptured) {
       benchmark::DoNotOptimize(platform.windowImages->createWindowImage(wid));

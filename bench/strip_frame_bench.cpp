@@ -1,14 +1,12 @@
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 #include "app/program_launch.h"
 #include "platform/sim/scenario.h"

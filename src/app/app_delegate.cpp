@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCursor>
-
 #include <algorithm>
 
 #include "app/after_first_frame.h"
@@ -120,9 +119,8 @@ std::unique_ptr<QMenu> WrenfoldAppDelegate::buildQuickMenu() {
         menu->addAction(title)->setEnabled(false);
         break;
       case QuickMenuEntry::Kind::preset: {
-        QAction* preset = menu->addAction(title, [this, id = entry.presetId] {
-          selectPresetFromMenu(*program_.store, id);
-        });
+        QAction* preset = menu->addAction(
+            title, [this, id = entry.presetId] { selectPresetFromMenu(*program_.store, id); });
         preset->setCheckable(entry.checked);
         preset->setChecked(entry.checked);
         break;

@@ -2,7 +2,6 @@
 
 #include <QMenu>
 #include <QPoint>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,8 +31,8 @@ class WrenfoldAppDelegate {
   };
 
   // `updates` configure the studio's update checker; quitting the application is added here.
-  WrenfoldAppDelegate(Platform platform, std::vector<std::string> arguments,
-                      UpdateSettings updates, Hooks hooks);
+  WrenfoldAppDelegate(Platform platform, std::vector<std::string> arguments, UpdateSettings updates,
+                      Hooks hooks);
   ~WrenfoldAppDelegate();
 
   // Start-up. False when this copy has handed the user over to the one already running and

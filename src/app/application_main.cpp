@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QTimer>
-
 #include <iostream>
 #include <memory>
 
@@ -36,8 +35,7 @@ Platform applicationPlatform(const std::shared_ptr<sim::SimulatedMac>& mac,
   Platform platform = sim::makeSimulatedPlatform(mac);
   platform.userInterface = std::make_shared<host::HostAlerts>(platform.userInterface);
   // Downloads land in the simulated Mac's own temporary folder, where its tools can reach them.
-  platform.network =
-      std::make_shared<sim::SimNetwork>(std::make_shared<host::HostNetwork>(), mac);
+  platform.network = std::make_shared<sim::SimNetwork>(std::make_shared<host::HostNetwork>(), mac);
   platform.notifications = std::make_shared<host::InstanceChannel>(dataDirectory);
   return platform;
 }
@@ -67,8 +65,8 @@ class OpenedMac {
                   {.quickMenuPosition = [this] { return desktop_.ownItemMenuPosition(); },
                    .launched = [this] { desktop_.show(); }}) {
     desktop_.setWindowTitle(QString::fromUtf8(kDesktopWindowTitle));
-    mac_->keepWorldBeforeTrashing([directory = dataDirectory_](const sim::World& world) {
-      return saveWorld(world, directory);
+    mac_->keepWorldBeforeTrashing([directory = dataDirectory_](const sim::World& kept) {
+      return saveWorld(kept, directory);
     });
   }
 

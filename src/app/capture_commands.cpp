@@ -1,9 +1,8 @@
 #include "app/capture_commands.h"
 
 #include <iomanip>
-#include <ostream>
-
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "app/cli_session.h"
 #include "app/item_json.h"
@@ -40,12 +39,14 @@ std::string flagsOf(const WrenfoldStore& store, const MenuBarItemRecord& item) {
 void printItemTable(std::ostream& out, const WrenfoldStore& store) {
   out << std::left << std::setw(5) << "slot" << std::setw(42) << "key" << std::setw(40) << "label"
       << std::setw(22) << "application" << std::right << std::setw(8) << "x" << std::setw(7)
-      << "width" << "  flags\n";
+      << "width"
+      << "  flags\n";
   for (const MenuBarItemRecord& item : store.items()) {
     int slot = slotOnBar(store, item);
     out << paddedColumn(slot > 0 ? std::to_string(slot) : "-", 5) << paddedColumn(item->id, 42)
-        << paddedColumn(displayLabel(item), 40) << paddedColumn(item->appName, 22) << std::right << std::fixed << std::setprecision(1) << std::setw(8) << item->x
-        << std::setw(7) << item->width << "  " << flagsOf(store, item) << '\n';
+        << paddedColumn(displayLabel(item), 40) << paddedColumn(item->appName, 22) << std::right
+        << std::fixed << std::setprecision(1) << std::setw(8) << item->x << std::setw(7)
+        << item->width << "  " << flagsOf(store, item) << '\n';
   }
 }
 
@@ -67,8 +68,9 @@ int runStatusCommand(CliSession& session) {
     return 0;
   }
   printItemTable(session.out(), store);
-  session.out() << '\n' << countsLine(store) << " · " << store.savedWidthPoints()
-                << " pt saved · preset " << store.activePreset().id << '\n';
+  session.out() << '\n'
+                << countsLine(store) << " · " << store.savedWidthPoints() << " pt saved · preset "
+                << store.activePreset().id << '\n';
   return 0;
 }
 
@@ -76,10 +78,10 @@ int runScanCommand(CliSession& session) {
   WrenfoldStore& store = session.store();
   store.recaptureMenuBar();
   if (session.wantsJson()) {
-    session.out() << json{{"statusMessage", store.statusMessage()},
-                          {"itemCount", store.items().size()}}
-                         .dump(2)
-                  << '\n';
+    session.out()
+        << json{{"statusMessage", store.statusMessage()}, {"itemCount", store.items().size()}}.dump(
+               2)
+        << '\n';
   } else {
     session.out() << store.statusMessage() << '\n';
   }
@@ -95,16 +97,16 @@ int runCandidatesCommand(CliSession& session) {
                     << candidate.title << "  (" << candidate.category << ")\n";
       continue;
     }
-    candidates.push_back({{"id", candidate.id},
-                          {"title", candidate.title},
-                          {"subtitle", candidate.subtitle},
-                          {"category", candidate.category},
-                          {"symbol", candidate.symbol},
-                          {"appPath", candidate.appPath ? json(*candidate.appPath) : json(nullptr)},
-                          {"controlCenterKey", candidate.controlCenterKey
-                                                   ? json(*candidate.controlCenterKey)
-                                                   : json(nullptr)},
-                          {"isCurrentlyActive", candidate.isCurrentlyActive}});
+    candidates.push_back(
+        {{"id", candidate.id},
+         {"title", candidate.title},
+         {"subtitle", candidate.subtitle},
+         {"category", candidate.category},
+         {"symbol", candidate.symbol},
+         {"appPath", candidate.appPath ? json(*candidate.appPath) : json(nullptr)},
+         {"controlCenterKey",
+          candidate.controlCenterKey ? json(*candidate.controlCenterKey) : json(nullptr)},
+         {"isCurrentlyActive", candidate.isCurrentlyActive}});
   }
   if (session.wantsJson()) session.out() << json{{"candidates", candidates}}.dump(2) << '\n';
   return 0;

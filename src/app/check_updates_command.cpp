@@ -2,11 +2,9 @@
 
 #include <QEventLoop>
 #include <QTimer>
-
 #include <memory>
-#include <ostream>
-
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "app/cli_session.h"
 #include "app/qt_runtime.h"
@@ -22,8 +20,8 @@ constexpr int kSettleIntervalMs = 10;
 // The command line's Mac has no network of its own; the check uses this machine's.
 Platform platformWithNetwork(CliSession& session) {
   Platform platform = session.platform();
-  platform.network = std::make_shared<sim::SimNetwork>(std::make_shared<host::HostNetwork>(),
-                                                       session.sharedMac());
+  platform.network =
+      std::make_shared<sim::SimNetwork>(std::make_shared<host::HostNetwork>(), session.sharedMac());
   return platform;
 }
 

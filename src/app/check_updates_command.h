@@ -11,10 +11,11 @@ class CliSession;
 // simulated release without any request.
 int runCheckUpdatesCommand(CliSession& session);
 
-inline const CommandSpec kCheckUpdatesCommand{
-    "check-updates",
-    "check-updates [--simulate-out-of-date]",
-    "ask the maker's host whether a newer release exists", 0,
-    {"--simulate-out-of-date"}, runCheckUpdatesCommand};
+inline const CommandSpec kCheckUpdatesCommand{"check-updates",
+                                              "check-updates [--simulate-out-of-date]",
+                                              "ask the maker's host whether a newer release exists",
+                                              0,
+                                              {"--simulate-out-of-date"},
+                                              runCheckUpdatesCommand};
 
 }  // namespace wrenfold

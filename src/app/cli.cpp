@@ -9,9 +9,9 @@
 
 #include "app/capture_commands.h"
 #include "app/cli_session.h"
-#include "app/data_directory_lock.h"
 #include "app/command_line.h"
 #include "app/config_commands.h"
+#include "app/data_directory_lock.h"
 #include "app/floating_bar_command.h"
 #include "app/item_commands.h"
 #include "app/menu_bar_commands.h"

@@ -25,7 +25,7 @@ class CliSession;
 
 // One command of the command line: its words, its one-line help, and what it accepts.
 struct CommandSpec {
-  std::string_view name;  // one word, or a command and its subcommand ("world reset")
+  std::string_view name;     // one word, or a command and its subcommand ("world reset")
   std::string_view usage;    // "select PRESET"
   std::string_view summary;  // what it does, in a few words
   std::size_t maxPositional;

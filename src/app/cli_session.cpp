@@ -128,10 +128,10 @@ void CliSession::start(sim::World world) {
   simulation->time = std::make_shared<sim::VirtualTime>(clockStart(world));
   simulation->mac = std::make_shared<sim::SimulatedMac>(context_.dataDirectory, std::move(world),
                                                         sim::virtualTimeServices(simulation->time));
-  simulation->mac->keepWorldBeforeTrashing([directory = context_.dataDirectory](
-                                               const sim::World& world) {
-    return sim::savePersistedWorld(directory, world);
-  });
+  simulation->mac->keepWorldBeforeTrashing(
+      [directory = context_.dataDirectory](const sim::World& kept) {
+        return sim::savePersistedWorld(directory, kept);
+      });
   simulation_ = std::move(simulation);
 }
 

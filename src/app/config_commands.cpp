@@ -1,8 +1,7 @@
 #include "app/config_commands.h"
 
-#include <ostream>
-
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "app/cli_session.h"
 

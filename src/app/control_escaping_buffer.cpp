@@ -25,7 +25,8 @@ void ControlEscapingBuffer::flushLead() {
 }
 
 ControlEscapingBuffer::int_type ControlEscapingBuffer::overflow(int_type character) {
-  if (traits_type::eq_int_type(character, traits_type::eof())) return traits_type::not_eof(character);
+  if (traits_type::eq_int_type(character, traits_type::eof()))
+    return traits_type::not_eof(character);
   const auto byte = static_cast<unsigned char>(traits_type::to_char_type(character));
   char escape[8];
   if (leadHeld_ && byte >= 0x80 && byte <= 0x9F) {

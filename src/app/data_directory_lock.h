@@ -19,8 +19,8 @@ class DataDirectoryLock {
   // The lock, or why it could not be had: a command waits up to `patience` for another command,
   // but gives way at once to a running application; the application waits for a command.
   static std::variant<DataDirectoryLock, std::string> take(const std::filesystem::path& directory,
-                                                            Holder holder,
-                                                            std::chrono::milliseconds patience);
+                                                           Holder holder,
+                                                           std::chrono::milliseconds patience);
 
   DataDirectoryLock(DataDirectoryLock&& other) noexcept;
   DataDirectoryLock& operator=(DataDirectoryLock&&) = delete;

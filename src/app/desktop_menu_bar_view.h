@@ -2,13 +2,12 @@
 
 #include <QTimer>
 #include <QWidget>
-
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "platform/platform.h"
 #include "app/world_change_watch.h"
+#include "platform/platform.h"
 #include "platform/sim/simulated_mac.h"
 
 namespace wrenfold {

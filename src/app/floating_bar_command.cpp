@@ -1,8 +1,7 @@
 #include "app/floating_bar_command.h"
 
-#include <ostream>
-
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "app/cli_session.h"
 #include "app/item_json.h"
@@ -18,7 +17,8 @@ int runFloatingBarCommand(CliSession& session) {
   if (session.wantsJson()) {
     nlohmann::json items = nlohmann::json::array();
     for (const MenuBarItemRecord& item : badges) items.push_back(itemToJson(store, item));
-    session.out() << nlohmann::json{{"badges", items}, {"closeButton", kHideFloatingBarHelp}}.dump(2)
+    session.out() << nlohmann::json{{"badges", items}, {"closeButton", kHideFloatingBarHelp}}.dump(
+                         2)
                   << '\n';
     return 0;
   }

@@ -5,8 +5,8 @@
 #include <QToolButton>
 
 #include "app/pinned_items.h"
-#include "ui/menu_bar_colors.h"
 #include "ui/item_badge.h"
+#include "ui/menu_bar_colors.h"
 #include "ui/studio_style.h"
 #include "ui/symbol_icons.h"
 
@@ -34,15 +34,15 @@ QToolButton* makeCloseButton(QWidget* parent) {
 
 }  // namespace
 
-FloatingBarView::FloatingBarView(std::shared_ptr<WrenfoldStore> store,
-                                                     std::function<void()> hide, QWidget* parent)
+FloatingBarView::FloatingBarView(std::shared_ptr<WrenfoldStore> store, std::function<void()> hide,
+                                 QWidget* parent)
     : QWidget(parent),
       store_(std::move(store)),
       badgeRow_(new QHBoxLayout),
       closeButton_(makeCloseButton(this)),
       observation_(store_, [this](const StoreChanges& changes) {
-        if (touchesAny(changes, {StoreField::items, StoreField::config,
-                                 StoreField::selectedItemId})) {
+        if (touchesAny(changes,
+                       {StoreField::items, StoreField::config, StoreField::selectedItemId})) {
           rebuildBadges();
         }
       }) {
@@ -74,10 +74,10 @@ void FloatingBarView::rebuildBadges() {
   studio_style::clearLayout(badgeRow_);
   for (const MenuBarItemRecord& item : pinnedItems()) {
     const bool selected = store_->selectedItemId() == item->id;
-    badgeRow_->addWidget(
-        new ItemBadge(item, selected, kBadgeHeight,
-                                 [store = store_, item] { store->triggerMenuBarItem(item); }, this),
-        0, Qt::AlignVCenter);
+    badgeRow_->addWidget(new ItemBadge(
+                             item, selected, kBadgeHeight,
+                             [store = store_, item] { store->triggerMenuBarItem(item); }, this),
+                         0, Qt::AlignVCenter);
   }
 }
 

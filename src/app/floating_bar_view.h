@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,7 +19,7 @@ namespace wrenfold {
 class FloatingBarView : public QWidget {
  public:
   FloatingBarView(std::shared_ptr<WrenfoldStore> store, std::function<void()> hide,
-                            QWidget* parent = nullptr);
+                  QWidget* parent = nullptr);
 
   std::vector<MenuBarItemRecord> pinnedItems() const;
   // The badges as drawn now, left to right.

@@ -3,9 +3,9 @@
 #include <optional>
 #include <ostream>
 
+#include "app/chosen_item.h"
 #include "app/cli.h"
 #include "app/cli_session.h"
-#include "app/chosen_item.h"
 #include "app/status_report.h"
 #include "model/item_labels.h"
 
@@ -46,11 +46,14 @@ int runHideToggle(CliSession& session, bool hide) {
   if (!item) return kExitUsage;
   WrenfoldStore& store = session.store();
   if (!store.isFixedRightSystemItem(*item) && store.isHiddenInTarget(*item) == hide) {
-    return printReport(session, {{quoted(*item) + (hide ? " is already hidden" : " is not hidden")}});
+    return printReport(session,
+                       {{quoted(*item) + (hide ? " is already hidden" : " is not hidden")}});
   }
   return runOnItem(
       session, [](WrenfoldStore& s, const MenuBarItemRecord& i) { s.toggleHideItem(i); },
-      [&](const MenuBarItemRecord& i) { return editRefusal(store, i, quoted(i) + " was left as it is"); });
+      [&](const MenuBarItemRecord& i) {
+        return editRefusal(store, i, quoted(i) + " was left as it is");
+      });
 }
 
 }  // namespace
@@ -76,7 +79,9 @@ int runMoveCommand(CliSession& session) {
   const bool moveRight = direction == "right";
   return runOnItem(
       session,
-      [&](WrenfoldStore& s, const MenuBarItemRecord& i) { s.moveItemHorizontally(i, moveRight, true); },
+      [&](WrenfoldStore& s, const MenuBarItemRecord& i) {
+        s.moveItemHorizontally(i, moveRight, true);
+      },
       [&](const MenuBarItemRecord& i) {
         return editRefusal(session.store(), i,
                            quoted(i) + " cannot move further " + direction +
@@ -95,8 +100,9 @@ int runSwapCommand(CliSession& session) {
     const WrenfoldStore& store = session.store();
     const MenuBarItemRecord& fixed = store.isFixedRightSystemItem(*first) ? *first : *second;
     session.err() << "wrenfold: "
-                  << editRefusal(store, fixed, quoted(*first) + " and " + quoted(*second) +
-                                                   " cannot be swapped with each other")
+                  << editRefusal(store, fixed,
+                                 quoted(*first) + " and " + quoted(*second) +
+                                     " cannot be swapped with each other")
                   << '\n';
     return kExitFailure;
   }
@@ -113,7 +119,8 @@ int runOpenCommand(CliSession& session) {
   return runOnItem(
       session, [](WrenfoldStore& s, const MenuBarItemRecord& i) { s.triggerMenuBarItem(i); },
       [](const MenuBarItemRecord& i) {
-        return quoted(i) + " cannot be opened: it is off the menu bar and its application is not running";
+        return quoted(i) +
+               " cannot be opened: it is off the menu bar and its application is not running";
       });
 }
 

@@ -40,5 +40,6 @@ int main(int argc, char** argv) {
   const wrenfold::EscapedStream escapedErr(std::cerr);
   wrenfold::CliContext context{dataDirectory, std::cout, std::cerr,
                                ::isatty(STDIN_FILENO) ? &std::cin : nullptr};
-  return wrenfold::runCommandLine(words, context, {wrenfold::kScreenshotCommand, wrenfold::kCheckUpdatesCommand});
+  return wrenfold::runCommandLine(words, context,
+                                  {wrenfold::kScreenshotCommand, wrenfold::kCheckUpdatesCommand});
 }

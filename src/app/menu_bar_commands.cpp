@@ -40,7 +40,8 @@ std::optional<std::string> chosenModuleKey(CliSession& session) {
   for (const std::string& key : keys) {
     if (asciiLowercased(key) == asciiLowercased(wanted)) return key;
   }
-  session.err() << "wrenfold: '" << wanted << "' is not a Control Center module that can be switched; these can:\n";
+  session.err() << "wrenfold: '" << wanted
+                << "' is not a Control Center module that can be switched; these can:\n";
   for (const std::string& key : keys) session.err() << "  " << key << '\n';
   return std::nullopt;
 }

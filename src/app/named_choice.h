@@ -15,8 +15,8 @@ namespace wrenfold {
 // and space that system labels use ("Wi‑Fi") as the plain ones.
 inline std::string typedForm(std::string_view name) {
   std::string typed = asciiLowercased(name);
-  for (const auto& [special, plain] : {std::pair<std::string_view, std::string_view>{"\u2011", "-"},
-                                       {"\u00A0", " "}}) {
+  for (const auto& [special, plain] :
+       {std::pair<std::string_view, std::string_view>{"\u2011", "-"}, {"\u00A0", " "}}) {
     for (auto at = typed.find(special); at != std::string::npos; at = typed.find(special, at)) {
       typed.replace(at, special.size(), plain);
     }
@@ -69,7 +69,8 @@ std::optional<T> chooseNamed(const NamedChoices<T>& choices, std::string_view wa
     return std::nullopt;
   }
   err << "wrenfold: several " << choices.kind << "s match '" << wanted << "':\n";
-  for (const T& each : containing) err << "  " << choices.idOf(each) << "  " << choices.nameOf(each) << '\n';
+  for (const T& each : containing)
+    err << "  " << choices.idOf(each) << "  " << choices.nameOf(each) << '\n';
   return std::nullopt;
 }
 

@@ -40,9 +40,8 @@ int runFavoriteCommand(CliSession& session) {
 int runSavePresetCommand(CliSession& session) {
   const std::string& name = session.line().positional.front();
   const std::string category = session.line().option("--category").value_or("Custom");
-  OperationReport report = runStoreOperation(session, [&](WrenfoldStore& store) {
-    store.saveCurrentAsCustomPreset(name, category);
-  });
+  OperationReport report = runStoreOperation(
+      session, [&](WrenfoldStore& store) { store.saveCurrentAsCustomPreset(name, category); });
   if (report.messages.empty()) {
     session.err() << "wrenfold: a preset needs a name that is not only spaces\n";
     return kExitUsage;

@@ -1,9 +1,8 @@
 #include "app/provenance_commands.h"
 
 #include <functional>
-#include <ostream>
-
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "app/chosen_item.h"
 #include "app/cli.h"
@@ -60,13 +59,14 @@ void printProvenance(std::ostream& out, const MenuBarItemRecord& item,
   if (origin.executableOrBundleURL && origin.executableOrBundleURL != origin.topLevelAppURL) {
     out << "Program:    " << *origin.executableOrBundleURL << '\n';
   }
-  for (const std::string& agent : origin.matchingLaunchAgents) out << "Agent:      " << agent << '\n';
+  for (const std::string& agent : origin.matchingLaunchAgents)
+    out << "Agent:      " << agent << '\n';
   out << "Disable:    "
       << (origin.canHolisticallyDisable ? origin.holisticDisableTitle + " (wrenfold disable)"
                                         : std::string("not possible"))
       << '\n'
-      << "Uninstall:  " << (origin.canUninstallApp ? "possible (wrenfold uninstall)" : "not possible")
-      << '\n';
+      << "Uninstall:  "
+      << (origin.canUninstallApp ? "possible (wrenfold uninstall)" : "not possible") << '\n';
 }
 
 int runUninstall(CliSession& session, const std::string& bundlePath,

@@ -13,9 +13,9 @@ struct QuickMenuEntry {
   enum class Kind { openStudio, toggleFloatingBar, separator, heading, preset, quit };
   Kind kind;
   std::string title;
-  std::string presetId;        // for presets
-  bool checked = false;        // the active preset
-  std::string keyEquivalent;   // "q" for Quit
+  std::string presetId;       // for presets
+  bool checked = false;       // the active preset
+  std::string keyEquivalent;  // "q" for Quit
   friend bool operator==(const QuickMenuEntry&, const QuickMenuEntry&) = default;
 };
 

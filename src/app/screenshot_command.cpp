@@ -2,16 +2,14 @@
 
 #include <QApplication>
 #include <QPixmap>
-
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
-#include <nlohmann/json.hpp>
-
 #include "app/cli_session.h"
-#include "app/floating_bar_controller.h"
 #include "app/desktop_menu_bar_view.h"
+#include "app/floating_bar_controller.h"
 #include "app/floating_panel.h"
 #include "app/qt_runtime.h"
 #include "app/studio_window.h"
@@ -43,7 +41,8 @@ int runScreenshotCommand(CliSession& session) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error) {
-    session.err() << "wrenfold: cannot make " << directory.string() << ": " << error.message() << '\n';
+    session.err() << "wrenfold: cannot make " << directory.string() << ": " << error.message()
+                  << '\n';
     return kExitFailure;
   }
   const auto application = applicationForCommand();

@@ -14,7 +14,11 @@ int runScreenshotCommand(CliSession& session);
 inline const CommandSpec kScreenshotCommand{
     "screenshot",
     "screenshot DIR [--simulate-out-of-date]",
-    "draw the studio, the simulated desktop and the floating bar to PNG files in DIR", 1,
-    {"--simulate-out-of-date"}, runScreenshotCommand, {}, 1};
+    "draw the studio, the simulated desktop and the floating bar to PNG files in DIR",
+    1,
+    {"--simulate-out-of-date"},
+    runScreenshotCommand,
+    {},
+    1};
 
 }  // namespace wrenfold

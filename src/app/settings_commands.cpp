@@ -1,9 +1,8 @@
 #include "app/settings_commands.h"
 
 #include <map>
-#include <ostream>
-
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "app/cli.h"
 #include "app/cli_session.h"

@@ -10,7 +10,8 @@ namespace {
 std::vector<RunningApplication> otherInstances(Workspace& workspace) {
   const std::int32_t self = workspace.currentProcessIdentifier();
   std::vector<RunningApplication> others;
-  for (const RunningApplication& app : workspace.runningApplications(std::string(kWrenfoldBundleId))) {
+  for (const RunningApplication& app :
+       workspace.runningApplications(std::string(kWrenfoldBundleId))) {
     if (app.processIdentifier != self && !app.isTerminated) others.push_back(app);
   }
   return others;

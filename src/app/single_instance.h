@@ -7,9 +7,9 @@ namespace wrenfold {
 inline constexpr char kActivateWindowNotification[] = "com.emberline.wrenfold.activateWindow";
 
 enum class InstanceOutcome {
-  onlyInstance,          // no other copy runs
-  handedOver,            // untrusted: the running copy shows its window; this one must exit 0
-  replacedOthers,        // trusted: the other copies were force-terminated; this one goes on
+  onlyInstance,    // no other copy runs
+  handedOver,      // untrusted: the running copy shows its window; this one must exit 0
+  replacedOthers,  // trusted: the other copies were force-terminated; this one goes on
 };
 
 // The single-instance rule at launch. An untrusted copy cannot arrange the menu bar, so it

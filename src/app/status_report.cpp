@@ -1,8 +1,7 @@
 #include "app/status_report.h"
 
-#include <ostream>
-
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "app/cli.h"
 #include "app/cli_session.h"

@@ -19,7 +19,8 @@ struct AlertAnswering {
 // is cancelled and nothing it guards happens. The screen is the simulated Mac's.
 class TerminalAlerts final : public UserInterface {
  public:
-  TerminalAlerts(std::shared_ptr<UserInterface> screens, std::ostream& out, AlertAnswering answering);
+  TerminalAlerts(std::shared_ptr<UserInterface> screens, std::ostream& out,
+                 AlertAnswering answering);
 
   AlertResponse runModalAlert(const AlertRequest& request) override;
   std::optional<Screen> mainScreen() override;

@@ -7,13 +7,12 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
-#include <optional>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/sim/atomic_write.h"
 

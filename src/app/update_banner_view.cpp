@@ -30,14 +30,14 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 UpdateBannerView::UpdateBannerView(std::shared_ptr<UpdateChecker> store, bool compact,
-                                           QWidget* parent)
+                                   QWidget* parent)
     : QFrame(parent),
       store_(std::move(store)),
       compact_(compact),
       tag_(new QLabel(this)),
       line_(new ElidedLabel(this)),
-      updateNow_(studio_style::makeCompactButton(QStringLiteral("Update Now"),
-                                                 "arrow.down.circle", this)),
+      updateNow_(
+          studio_style::makeCompactButton(QStringLiteral("Update Now"), "arrow.down.circle", this)),
       whatsNew_(studio_style::makeCompactButton(QStringLiteral("What's New"), "sparkles", this)),
       updating_(new QLabel(QStringLiteral("Updating..."), this)),
       observation_(store_, [this](const UpdateChanges&) { redraw(); }) {
@@ -75,8 +75,8 @@ void UpdateBannerView::redraw() {
   if (!shown) return;
   const std::string name = store_->productName() + " v" + *available;
   tag_->setText(qt("OUT OF DATE · v" + store_->currentVersion() + " → v" + *available));
-  line_->setFullText(qt(compact_ ? name + " is ready"
-                                 : name + " update available · " + store_->updateNotes()));
+  line_->setFullText(
+      qt(compact_ ? name + " is ready" : name + " update available · " + store_->updateNotes()));
   const bool installing = store_->installingUpdate();
   updateNow_->setVisible(!installing);
   whatsNew_->setVisible(!installing);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFrame>
-
 #include <memory>
 
 #include "app/update_observation.h"
@@ -18,8 +17,7 @@ class ElidedLabel;
 // space while no newer release is known.
 class UpdateBannerView : public QFrame {
  public:
-  UpdateBannerView(std::shared_ptr<UpdateChecker> store, bool compact,
-                       QWidget* parent = nullptr);
+  UpdateBannerView(std::shared_ptr<UpdateChecker> store, bool compact, QWidget* parent = nullptr);
 
   QLabel* tag() const { return tag_; }
   ElidedLabel* line() const { return line_; }

@@ -19,8 +19,8 @@ UpdateFooterArea::UpdateFooterArea(std::shared_ptr<UpdateChecker> checker, QWidg
       checker_(std::move(checker)),
       banner_(new UpdateBannerView(checker_, false, this)),
       statusText_(new ElidedLabel(this)),
-      checkUpdates_(studio_style::makeButton(QStringLiteral("Check Updates"), "arrow.clockwise",
-                                             this)),
+      checkUpdates_(
+          studio_style::makeButton(QStringLiteral("Check Updates"), "arrow.clockwise", this)),
       observation_(checker_, [this](const UpdateChanges& changes) {
         if (changes.contains(UpdateField::checkingForUpdates) ||
             changes.contains(UpdateField::updateStatusText)) {
@@ -31,8 +31,7 @@ UpdateFooterArea::UpdateFooterArea(std::shared_ptr<UpdateChecker> checker, QWidg
   statusText_->setProperty("caption", true);
   statusText_->setMaximumWidth(kLongestStatusText);
   checkUpdates_->setObjectName(QStringLiteral("checkUpdatesButton"));
-  connect(checkUpdates_, &QPushButton::clicked, this,
-          [this] { checker_->checkForUpdates(false); });
+  connect(checkUpdates_, &QPushButton::clicked, this, [this] { checker_->checkForUpdates(false); });
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

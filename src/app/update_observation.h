@@ -9,8 +9,7 @@ namespace wrenfold {
 // A view's subscription to the update checker, ended with the view.
 class UpdateObservation {
  public:
-  UpdateObservation(std::shared_ptr<UpdateChecker> checker,
-                    UpdateChecker::Observer observer);
+  UpdateObservation(std::shared_ptr<UpdateChecker> checker, UpdateChecker::Observer observer);
   ~UpdateObservation();
   UpdateObservation(const UpdateObservation&) = delete;
   UpdateObservation& operator=(const UpdateObservation&) = delete;

@@ -16,7 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-
 // Items that overflow left of the spacer are the ones the spacer hides; anything else off the
 // screen simply found no room.
 std::vector<bool> hiddenBySpacer(const sim::World& world) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ascii_case.h"
 #include "capture/sibling_apps.h"
 #include "capture/symbol_inference.h"
 #include "capture/window_matching.h"
-#include "base/ascii_case.h"
 #include "model/item_key.h"
 
 namespace wrenfold {
@@ -99,8 +99,12 @@ class ChildReader {
   ChildReader(ScanContext& context, const MenuBarGeometry& geometry,
               const std::vector<StatusItemWindow>& windows, const std::string& clockText,
               std::unordered_set<std::uint32_t>& claimed, std::vector<MenuBarItemRecord>& records)
-      : context_(context), geometry_(geometry), windows_(windows), clockText_(clockText),
-        claimed_(claimed), records_(records) {}
+      : context_(context),
+        geometry_(geometry),
+        windows_(windows),
+        clockText_(clockText),
+        claimed_(claimed),
+        records_(records) {}
 
   void read(const AppUnderScan& app, AccessibilityElement child, long long idx);
 
@@ -151,7 +155,8 @@ void ChildReader::read(const AppUnderScan& app, AccessibilityElement child, long
   fields.id = canonicalMenuBarItemKey(app.bundleId, app.appName, title, desc, inferred.ccKey,
                                       winName, childSize.width, idx);
   fields.appName = displayedAppName(app, window);
-  const bool hidden = isItemInHiddenKeys(context_.hiddenKeys, fields.id, app.bundleId, inferred.ccKey);
+  const bool hidden =
+      isItemInHiddenKeys(context_.hiddenKeys, fields.id, app.bundleId, inferred.ccKey);
   // A Control Center module pushed out of view is flagged like any other item, so that it is
   // listed behind the notch rather than missing from every list.
   fields.isBehindNotchOrOffscreen =

@@ -33,37 +33,45 @@ const std::array<ModuleRow, 13> kModuleRows = {{
     {{desc("wi-fi"), desc("wi\u2011fi"), titleIs("wifi")}, "wifi", "WiFi"},
     {{desc("sound"), titleIs("sound")}, "speaker.wave.2.fill", "Sound"},
     {{desc("airdrop"), titleIs("airdrop")}, "dot.radiowaves.left.and.right", "AirDrop"},
-    {{desc("screen mirroring"), titleIs("screenmirroring")}, "rectangle.on.rectangle",
+    {{desc("screen mirroring"), titleIs("screenmirroring")},
+     "rectangle.on.rectangle",
      "ScreenMirroring"},
     {{desc("display"), titleIs("display")}, "sun.max.fill", "Display"},
     {{desc("focus"), titleIs("focusmodes")}, "moon.fill", "FocusModes"},
-    {{desc("recognize music"), titleIs("musicrecognition")}, "shazam.logo.fill",
+    {{desc("recognize music"), titleIs("musicrecognition")},
+     "shazam.logo.fill",
      "MusicRecognition"},
     {{desc("now playing"), titleIs("nowplaying")}, "play.circle", "NowPlaying"},
     {{desc("bluetooth"), titleIs("bluetooth")}, "dot.radiowaves.right", "Bluetooth", "B"},
     // Only the user switcher shows a name, which makes it the one wide module.
-    {{desc("ilsen"), titleIs("userswitcher")}, "person.crop.circle", "UserSwitcher", "",
-     ShortTextFrom::description, 100.0},
+    {{desc("ilsen"), titleIs("userswitcher")},
+     "person.crop.circle",
+     "UserSwitcher",
+     "",
+     ShortTextFrom::description,
+     100.0},
 }};
 
 std::string moduleShortText(const ModuleRow& row, std::string_view desc,
                             std::string_view clockText) {
   switch (row.shortTextFrom) {
-    case ShortTextFrom::clockTime: return std::string(clockText);
-    case ShortTextFrom::description: return std::string(desc);
-    case ShortTextFrom::row: break;
+    case ShortTextFrom::clockTime:
+      return std::string(clockText);
+    case ShortTextFrom::description:
+      return std::string(desc);
+    case ShortTextFrom::row:
+      break;
   }
   return std::string(row.shortText);
 }
 
 }  // namespace
 
-InferredSymbol inferControlCenterModule(const ItemTexts& texts, std::string_view desc,
-                                        double width, std::string_view clockText) {
+InferredSymbol inferControlCenterModule(const ItemTexts& texts, std::string_view desc, double width,
+                                        std::string_view clockText) {
   for (const ModuleRow& row : kModuleRows) {
     if (anyClueHolds(row.clues, texts) || width > row.widerThan) {
-      return {std::string(row.symbol), moduleShortText(row, desc, clockText),
-              std::string(row.key)};
+      return {std::string(row.symbol), moduleShortText(row, desc, clockText), std::string(row.key)};
     }
   }
   return {"menubar.rectangle", "", std::nullopt};

@@ -36,16 +36,14 @@ ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots) {
     return image ? std::make_shared<const Image>(std::move(*image)) : nullptr;
   };
   const std::optional<std::vector<WindowInfo>> windowList = platform.windowList->copyWindowInfo();
-  WindowPassResult windowPass = collectStatusWindows(windowList, outcome.geometry,
-                                                     context.snapshotCache, forceRefreshSnapshots,
-                                                     capture);
+  WindowPassResult windowPass = collectStatusWindows(
+      windowList, outcome.geometry, context.snapshotCache, forceRefreshSnapshots, capture);
   outcome.spacer = windowPass.spacer;
 
   const std::string clockText = currentClockText(platform);
   std::unordered_set<std::uint32_t> claimed;
-  const std::unordered_set<std::int32_t> answered =
-      collectAccessibilityRecords(context, running, outcome.geometry, windowPass.windows,
-                                  clockText, claimed, outcome.records);
+  const std::unordered_set<std::int32_t> answered = collectAccessibilityRecords(
+      context, running, outcome.geometry, windowPass.windows, clockText, claimed, outcome.records);
   outcome.identityMapShouldBeSaved = outcome.records.size() >= kEnoughAccessibilityRecords;
   // With enough Accessibility records, an unclaimed window of a process that did answer is most
   // likely one of its items under another guise, and would show twice; a process that answered
@@ -66,8 +64,8 @@ std::optional<Rect> queryLiveFrame(const Platform& platform, std::uint32_t windo
                                    const std::optional<AccessibilityElement>& axElement,
                                    double fallbackW, double fallbackH) {
   if (windowID != 0) {
-    for (const WindowInfo& info : platform.windowList->copyWindowInfo().value_or(
-             std::vector<WindowInfo>{})) {
+    for (const WindowInfo& info :
+         platform.windowList->copyWindowInfo().value_or(std::vector<WindowInfo>{})) {
       if (info.layer != kStatusItemWindowLayer || !info.bounds) continue;
       if (static_cast<std::uint32_t>(info.windowNumber.value_or(0)) != windowID) continue;
       const WindowBounds& bounds = *info.bounds;

@@ -26,7 +26,8 @@ constexpr Clue title(std::string_view needle) { return {TextOf::title, needle}; 
 const std::array<SymbolRow, 22> kSymbolRows = {{
     {{app("hushmark")}, "ear"},
     {{app("displays"), Clue{TextOf::desc, "vistrel"}, title("displaysstatusitem")},
-     "display.2", "CV"},
+     "display.2",
+     "CV"},
     {{app("hammerspoon"), title("quiver"), title("cpu")}, "", "", Outcome::meter},
     {{app("swiftbar"), title("murmur")}, "waveform.circle.fill", "\u25CF"},
     {{app("midi")}, "pianokeys", "MIDI"},
@@ -90,8 +91,8 @@ ApplicationClues::ApplicationClues(std::string_view appName, std::string_view bu
 }
 
 InferredSymbol inferSymbolAndShortText(std::string_view appName, std::string_view bundleId,
-                                       std::string_view title, std::string_view desc,
-                                       double width, std::string_view clockText) {
+                                       std::string_view title, std::string_view desc, double width,
+                                       std::string_view clockText) {
   return inferSymbolAndShortText(ApplicationClues(appName, bundleId), title, desc, width,
                                  clockText);
 }
@@ -106,10 +107,14 @@ InferredSymbol inferSymbolAndShortText(const ApplicationClues& app, std::string_
     const SymbolRow& row = kSymbolRows[index];
     if (index != app.firstRowHolding() && !rowClueHolds(row, false, texts)) continue;
     switch (row.outcome) {
-      case Outcome::meter: return meterSymbol(texts, title, width);
-      case Outcome::raycast: return raycastSymbol(texts);
-      case Outcome::controlCenter: return inferControlCenterModule(texts, desc, width, clockText);
-      case Outcome::fixed: break;
+      case Outcome::meter:
+        return meterSymbol(texts, title, width);
+      case Outcome::raycast:
+        return raycastSymbol(texts);
+      case Outcome::controlCenter:
+        return inferControlCenterModule(texts, desc, width, clockText);
+      case Outcome::fixed:
+        break;
     }
     return {std::string(row.symbol), std::string(row.shortText), std::nullopt};
   }

@@ -34,8 +34,8 @@ class ApplicationClues {
 // module's short text: the current date and time as the clock shows it, formatted once per
 // scan by the caller so that this stays a pure function.
 InferredSymbol inferSymbolAndShortText(std::string_view appName, std::string_view bundleId,
-                                       std::string_view title, std::string_view desc,
-                                       double width, std::string_view clockText);
+                                       std::string_view title, std::string_view desc, double width,
+                                       std::string_view clockText);
 
 // The same, for an item of the application `app` was worked out for.
 InferredSymbol inferSymbolAndShortText(const ApplicationClues& app, std::string_view title,

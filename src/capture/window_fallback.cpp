@@ -25,8 +25,9 @@ bool contains(const std::string& text, std::string_view part) {
 }
 
 constexpr std::array<std::string_view, 13> kControlCenterWindowNames = {
-    "Clock", "BentoBox-0", "Battery", "AirDrop", "WiFi", "Sound", "Display", "ScreenMirroring",
-    "FocusModes", "MusicRecognition", "NowPlaying", "UserSwitcher", "Bluetooth"};
+    "Clock",      "BentoBox-0",   "Battery",         "AirDrop",    "WiFi",
+    "Sound",      "Display",      "ScreenMirroring", "FocusModes", "MusicRecognition",
+    "NowPlaying", "UserSwitcher", "Bluetooth"};
 
 const RunningApplication* runningOwner(const std::vector<RunningApplication>& running,
                                        std::int32_t pid) {
@@ -48,14 +49,19 @@ WindowOwner ownerApplication(const StatusItemWindow& window, const RunningApplic
 // What a window's title alone suggests, for titles that name a known item. The suggestion is
 // only a hint: any application may title its windows so.
 std::optional<WindowOwner> ownerSuggestedByTitle(const std::string& name, std::int32_t pid) {
-  if (name == "KemptStatusItem") return WindowOwner{"Kempt", "com.emberline.kempt", "Kempt · CPU & RAM", pid};
-  if (name == "quiver") return WindowOwner{"Kempt / Quiver", "org.hammerspoon.Hammerspoon", "16! CPU · Mem", pid};
+  if (name == "KemptStatusItem")
+    return WindowOwner{"Kempt", "com.emberline.kempt", "Kempt · CPU & RAM", pid};
+  if (name == "quiver")
+    return WindowOwner{"Kempt / Quiver", "org.hammerspoon.Hammerspoon", "16! CPU · Mem", pid};
   if (name == "MurmurStatusItem" || contains(name, "murmur") || contains(name, "swiftbar")) {
     return WindowOwner{"Murmur", "com.ilsen.murmur", "Murmur", pid};
   }
-  if (name == "DisplaysStatusItem") return WindowOwner{"Vistrel (Displays)", "com.ilsen.displays", "CV", pid};
-  if (contains(name, "obsidianMenuBar")) return WindowOwner{"Obsidian (Raycast)", "com.raycast.macos", "Obsidian", pid};
-  if (name == "raycastIcon" || contains(name, "menu-bar")) return WindowOwner{"Raycast", "com.raycast.macos", "Raycast", pid};
+  if (name == "DisplaysStatusItem")
+    return WindowOwner{"Vistrel (Displays)", "com.ilsen.displays", "CV", pid};
+  if (contains(name, "obsidianMenuBar"))
+    return WindowOwner{"Obsidian (Raycast)", "com.raycast.macos", "Obsidian", pid};
+  if (name == "raycastIcon" || contains(name, "menu-bar"))
+    return WindowOwner{"Raycast", "com.raycast.macos", "Raycast", pid};
   if (name == "bb3cc23c-6950-4e96-8b40-850e09f46934") {
     return WindowOwner{"1Password", "com.1password.1password", "1Password", pid};
   }
@@ -94,7 +100,8 @@ void appendWindowOnlyRecords(ScanContext& context, const std::vector<RunningAppl
                              const std::vector<StatusItemWindow>& windows,
                              const std::unordered_set<std::uint32_t>& claimed,
                              const std::unordered_set<std::int32_t>& skippedOwners,
-                             const std::string& clockText, std::vector<MenuBarItemRecord>& records) {
+                             const std::string& clockText,
+                             std::vector<MenuBarItemRecord>& records) {
   const std::int32_t ownPid = context.platform.workspace->currentProcessIdentifier();
   for (const StatusItemWindow& window : windows) {
     if (claimed.contains(window.wid) || skippedOwners.contains(window.pid)) continue;
@@ -112,8 +119,8 @@ void appendWindowOnlyRecords(ScanContext& context, const std::vector<RunningAppl
       owner = {identity->appName, identity->bundleId, identity->itemDescription, identity->pid};
       title = identity->itemTitle;
     }
-    const InferredSymbol inferred = inferSymbolAndShortText(
-        owner.appName, owner.bundleId, title, owner.description, window.w, clockText);
+    const InferredSymbol inferred = inferSymbolAndShortText(owner.appName, owner.bundleId, title,
+                                                            owner.description, window.w, clockText);
     const std::optional<std::string> ccKey =
         identity && identity->ccKey ? identity->ccKey : inferred.ccKey;
     const std::string key =
@@ -137,7 +144,8 @@ void appendWindowOnlyRecords(ScanContext& context, const std::vector<RunningAppl
     fields.y = window.y;
     fields.width = window.w;
     fields.height = window.h;
-    fields.isBehindNotchOrOffscreen = owner.bundleId != kWrenfoldBundleId && !hidden && !window.onScreen;
+    fields.isBehindNotchOrOffscreen =
+        owner.bundleId != kWrenfoldBundleId && !hidden && !window.onScreen;
     fields.isOwnAppDefault = isSiblingStudioApp(owner.bundleId, owner.appName);
     fields.isSystemControlCenter = owner.bundleId == kControlCenterBundleId;
     fields.controlCenterDefaultsKey = ccKey;

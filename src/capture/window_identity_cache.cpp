@@ -1,7 +1,6 @@
 #include "capture/window_identity_cache.h"
 
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "model/item_key.h"

@@ -126,8 +126,9 @@ WindowMatch matchWindowForChild(const ChildForMatching& child,
     });
     if (extension) return {extension, false};
   } else if (auto rule = specialRule(child)) {
-    auto special = firstWindow(
-        windows, claimed, [&](const StatusItemWindow& window) { return titlePasses(*rule, window); });
+    auto special = firstWindow(windows, claimed, [&](const StatusItemWindow& window) {
+      return titlePasses(*rule, window);
+    });
     if (special) return {special, false};
   }
   return {generalRule(child, windows, claimed, identities), false};

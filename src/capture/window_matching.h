@@ -31,7 +31,8 @@ struct WindowMatch {
 // Picks the child's window among the windows not yet claimed, by the first rule that applies to
 // its application; a special rule that finds nothing falls back to position and width, then to
 // the identity cache.
-WindowMatch matchWindowForChild(const ChildForMatching& child, const std::vector<StatusItemWindow>& windows,
+WindowMatch matchWindowForChild(const ChildForMatching& child,
+                                const std::vector<StatusItemWindow>& windows,
                                 const std::unordered_set<std::uint32_t>& claimed,
                                 const WindowIdentityMap& identities);
 

@@ -36,8 +36,7 @@ std::string numberedKey(std::string_view bundleId, long long idx) {
 std::string raycastKey(std::string_view title, std::string_view desc, std::string_view winName,
                        long long idx) {
   if (winName.find("obsidian") != std::string_view::npos ||
-      containsIgnoringAsciiCase(title, "obsidian") ||
-      containsIgnoringAsciiCase(desc, "obsidian")) {
+      containsIgnoringAsciiCase(title, "obsidian") || containsIgnoringAsciiCase(desc, "obsidian")) {
     return std::string(kRaycastBundleId) + "::obsidian";
   }
   if (winName == "raycastIcon") return std::string(kRaycastBundleId) + "::main";

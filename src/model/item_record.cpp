@@ -35,9 +35,8 @@ MenuBarItemRecord::MenuBarItemRecord(MenuBarItemFields fields)
 bool operator==(const MenuBarItemFields& a, const MenuBarItemFields& b) {
   return a.id == b.id && a.pid == b.pid && a.windowID == b.windowID && a.bundleId == b.bundleId &&
          a.appName == b.appName && a.itemTitle == b.itemTitle &&
-         a.itemDescription == b.itemDescription && a.x == b.x && a.y == b.y &&
-         a.width == b.width && a.height == b.height &&
-         a.isBehindNotchOrOffscreen == b.isBehindNotchOrOffscreen &&
+         a.itemDescription == b.itemDescription && a.x == b.x && a.y == b.y && a.width == b.width &&
+         a.height == b.height && a.isBehindNotchOrOffscreen == b.isBehindNotchOrOffscreen &&
          a.isOwnAppDefault == b.isOwnAppDefault &&
          a.isSystemControlCenter == b.isSystemControlCenter &&
          a.controlCenterDefaultsKey == b.controlCenterDefaultsKey &&

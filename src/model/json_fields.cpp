@@ -1,7 +1,6 @@
 #include "model/json_fields.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 namespace wrenfold {

@@ -43,8 +43,7 @@ std::vector<MenuBarPreset> makeBuiltInPresets() {
           .prioritizedKeys = {"com.quillfen.hushmark", "com.ilsen.displays", "Sound",
                               "com.uaudio.ua_mixer_engine"},
           .hiddenMatchers = {"UserSwitcher", "Ilsen Varrow", "MusicRecognition", "NowPlaying",
-                             "com.epson.EventManager", "com.microsoft.Outlook",
-                             "org.videolan.vlc"},
+                             "com.epson.EventManager", "com.microsoft.Outlook", "org.videolan.vlc"},
           .hideControlCenterModules = {"UserSwitcher", "MusicRecognition", "NowPlaying"},
       },
       {
@@ -56,10 +55,9 @@ std::vector<MenuBarPreset> makeBuiltInPresets() {
           .badge = "CLASSROOM",
           .prioritizedKeys = {"com.ilsen.displays", "com.quillfen.hushmark", "Sound", "WiFi",
                               "Battery"},
-          .hiddenMatchers = {"UserSwitcher", "Ilsen Varrow", "MusicRecognition",
-                             "Recognize Music", "NowPlaying", "Now Playing",
-                             "com.epson.EventManager", "org.videolan.vlc",
-                             "com.microsoft.Outlook", "com.1password.1password",
+          .hiddenMatchers = {"UserSwitcher", "Ilsen Varrow", "MusicRecognition", "Recognize Music",
+                             "NowPlaying", "Now Playing", "com.epson.EventManager",
+                             "org.videolan.vlc", "com.microsoft.Outlook", "com.1password.1password",
                              "com.bitwarden.desktop", "com.adobe.acc.AdobeCreativeCloud",
                              "com.sophos.endpoint.uiserver"},
           .hideControlCenterModules = {"UserSwitcher", "MusicRecognition", "NowPlaying"},
@@ -113,10 +111,9 @@ std::vector<MenuBarPreset> makeBuiltInPresets() {
                       "Center, and Clock.",
           .badge = "MINIMAL",
           .prioritizedKeys = {"com.ilsen.displays", "com.quillfen.hushmark", "WiFi", "Battery"},
-          .hiddenMatchers = {"UserSwitcher", "Ilsen Varrow", "MusicRecognition",
-                             "Recognize Music", "NowPlaying", "Now Playing", "FocusModes",
-                             "Focus", "ScreenMirroring", "AirDrop", "Bluetooth",
-                             "com.epson.EventManager", "org.videolan.vlc",
+          .hiddenMatchers = {"UserSwitcher", "Ilsen Varrow", "MusicRecognition", "Recognize Music",
+                             "NowPlaying", "Now Playing", "FocusModes", "Focus", "ScreenMirroring",
+                             "AirDrop", "Bluetooth", "com.epson.EventManager", "org.videolan.vlc",
                              "com.adobe.acc.AdobeCreativeCloud"},
           .hideControlCenterModules = {"UserSwitcher", "MusicRecognition", "NowPlaying",
                                        "FocusModes", "AirDrop", "Bluetooth"},
@@ -133,8 +130,9 @@ const std::vector<MenuBarPreset>& builtInMenuBarPresets() {
 
 const std::vector<std::string>& presetCategories() {
   static const std::vector<std::string> categories = {
-      std::string(kAllCategories), "Studio & Audio",   "Teaching & Classroom",
-      "Dev & AI Fleet",            "Minimal & Travel", std::string(kCustomCategory)};
+      std::string(kAllCategories), "Studio & Audio",
+      "Teaching & Classroom",      "Dev & AI Fleet",
+      "Minimal & Travel",          std::string(kCustomCategory)};
   return categories;
 }
 

@@ -12,7 +12,8 @@ namespace {
 constexpr std::string_view kAllowedMarks = "-._~:/?#[]@!$&'()*+,;=";
 
 bool isAllowed(unsigned char c) {
-  return c < 0x80 && (std::isalnum(c) || kAllowedMarks.find(static_cast<char>(c)) != kAllowedMarks.npos);
+  return c < 0x80 &&
+         (std::isalnum(c) || kAllowedMarks.find(static_cast<char>(c)) != kAllowedMarks.npos);
 }
 
 bool isHexDigitAt(std::string_view text, std::size_t index) {

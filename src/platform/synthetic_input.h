@@ -57,7 +57,8 @@ class SyntheticInput {
   // mouse-down so posted picks that item up; a mouse-up so posted while an item is held drops it
   // immediately left or right of that window, by the half of it `event.location` names (left of
   // its middle: left). An event whose `ownerPid` does not own the window reaches nothing.
-  virtual void postToWindow(InputEvent event, std::uint32_t windowNumber, std::int32_t ownerPid) = 0;
+  virtual void postToWindow(InputEvent event, std::uint32_t windowNumber,
+                            std::int32_t ownerPid) = 0;
   // CGEventCreate(NULL) + CGEventGetLocation; absent when the event cannot be created.
   virtual std::optional<Point> currentPointerLocation() = 0;
   virtual void warpCursor(Point location) = 0;  // CGWarpMouseCursorPosition

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace wrenfold {
 

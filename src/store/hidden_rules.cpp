@@ -17,9 +17,8 @@ bool isFixedRightSystemItem(const MenuBarItemFields& item) {
 }
 
 bool isPinned(const std::vector<std::string>& pinnedKeys, const MenuBarItemFields& item) {
-  return std::ranges::any_of(pinnedKeys, [&](const std::string& key) {
-    return key == item.id || key == item.bundleId;
-  });
+  return std::ranges::any_of(
+      pinnedKeys, [&](const std::string& key) { return key == item.id || key == item.bundleId; });
 }
 
 std::vector<std::string> computeDefaultHiddenIdsForPreset(

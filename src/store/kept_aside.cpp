@@ -24,9 +24,8 @@ std::optional<std::string> keepAt(const Platform& platform, const std::string& p
 
 std::optional<std::string> moveUnreadableFileAside(const Platform& platform,
                                                    const std::string& path) {
-  return keepAt(platform, path, [&](const std::string& name) {
-    return platform.files->renameItem(path, name);
-  });
+  return keepAt(platform, path,
+                [&](const std::string& name) { return platform.files->renameItem(path, name); });
 }
 
 std::optional<std::string> copyFileAside(const Platform& platform, const std::string& path,

@@ -83,8 +83,9 @@ void WrenfoldStore::applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBo
     // Granted at the prompt, the apply goes on; otherwise nothing can be moved yet.
     if (!platform_.accessibility->isProcessTrusted()) {
       updateSpacerLengthForHiddenItems(std::nullopt);
-      announce(std::string("Saved preset layout! Grant Accessibility permission to physically "
-                         "reorder macOS Menu Bar icons."));
+      announce(
+          std::string("Saved preset layout! Grant Accessibility permission to physically "
+                      "reorder macOS Menu Bar icons."));
       return;
     }
     assign(axTrusted_, true, StoreField::axTrusted);
@@ -117,10 +118,11 @@ void WrenfoldStore::applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBo
           auto store = weakStore.lock();
           if (!store) return;
           store->updateSpacerLengthForHiddenItems(outcome.slotRightEdgeX);
-          store->afterDelay(kSettleAfterSpacerChange, [outcome = std::move(outcome), plan = std::move(plan),
-                                   presetName](WrenfoldStore& settled) {
-            settled.finishArrangement(plan, outcome, presetName);
-          });
+          store->afterDelay(kSettleAfterSpacerChange,
+                            [outcome = std::move(outcome), plan = std::move(plan),
+                             presetName](WrenfoldStore& settled) {
+                              settled.finishArrangement(plan, outcome, presetName);
+                            });
         });
   });
 }

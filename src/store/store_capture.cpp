@@ -3,8 +3,8 @@
 
 #include "capture/addable_candidates.h"
 #include "capture/menu_bar_scan.h"
-#include "store/wrenfold_store.h"
 #include "platform/file_url.h"
+#include "store/wrenfold_store.h"
 #include "system/control_center.h"
 
 namespace wrenfold {
@@ -51,7 +51,8 @@ void WrenfoldStore::scanMenuBar(bool forceRefreshSnapshots) {
     spacerWindowWidth_ = outcome.spacer->width;
   }
   if (outcome.identityMapShouldBeSaved) {
-    platform_.files->writeFileAtomically(windowMapURL_, encodeWindowIdentityMap(windowIdentityMap_));
+    platform_.files->writeFileAtomically(windowMapURL_,
+                                         encodeWindowIdentityMap(windowIdentityMap_));
   }
   publishScannedItems(std::move(outcome.records));
 }
@@ -86,7 +87,7 @@ void WrenfoldStore::setControlCenterModuleVisible(const std::string& moduleKey, 
   ChangeScope scope(*this);
   writeControlCenterModuleVisibility(*platform_.tools, moduleKey, visible);
   announce(std::string(visible ? "Added" : "Removed") + " '" + moduleKey +
-             "' in macOS Control Center menu bar");
+           "' in macOS Control Center menu bar");
   rescanSoon(1.2);
 }
 

@@ -19,7 +19,8 @@ bool hiddenEntryNamesItem(const std::string& entry, const MenuBarItemFields& ite
   if (entry == item.id || entry == item.bundleId) return true;
   if (item.controlCenterDefaultsKey) {
     const std::string& moduleKey = *item.controlCenterDefaultsKey;
-    if (entry == moduleKey || entry == std::string(kControlCenterKeyPrefix) + moduleKey) return true;
+    if (entry == moduleKey || entry == std::string(kControlCenterKeyPrefix) + moduleKey)
+      return true;
   }
   return !keysItemsIndividually(item.bundleId) && entry.starts_with(item.bundleId + "::item-");
 }
@@ -76,7 +77,7 @@ void WrenfoldStore::moveItemToRightmostSlot(const MenuBarItemRecord& itemInList)
   persistActivePresetCustomization();
   sortItemsInMemory();
   announce("Moved " + displayLabel(item) + " to #1 Rightmost Slot (Stored in preset '" +
-             activePreset().name + "')");
+           activePreset().name + "')");
 }
 
 void WrenfoldStore::toggleHideItem(const MenuBarItemRecord& itemInList) {
@@ -128,9 +129,9 @@ void WrenfoldStore::swapTwoItems(const MenuBarItemRecord& firstInList,
       std::ranges::find(items_, movedItemId, [](const MenuBarItemRecord& r) { return r->id; });
   if (moved == items_.end()) return;
   announce("Moved " + displayLabel(*moved) + " -> Slot #" +
-             std::to_string(slotFromRight(onBarRightToLeftItems(), movedItemId)) + " from right (" +
-             std::to_string(modifiedItemIds_.size()) +
-             " modified \u00B7 Click Apply to sync macOS bar)");
+           std::to_string(slotFromRight(onBarRightToLeftItems(), movedItemId)) + " from right (" +
+           std::to_string(modifiedItemIds_.size()) +
+           " modified \u00B7 Click Apply to sync macOS bar)");
 }
 
 void WrenfoldStore::moveItemHorizontally(const MenuBarItemRecord& item, bool moveRight,

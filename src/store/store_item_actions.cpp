@@ -6,8 +6,8 @@
 
 #include "capture/menu_bar_scan.h"
 #include "model/item_labels.h"
-#include "model/whole_number.h"
 #include "model/url_text.h"
+#include "model/whole_number.h"
 #include "store/wrenfold_store.h"
 
 namespace wrenfold {
@@ -51,8 +51,8 @@ void WrenfoldStore::triggerMenuBarItem(const MenuBarItemRecord& item) {
     if (down && up) {
       platform_.input->post(*down);
       platform_.input->post(*up);
-      announce("Clicked " + displayLabel(item) + " on menu bar (x=" +
-                 std::to_string(clampedWholeNumber(frame->minX())) + ")");
+      announce("Clicked " + displayLabel(item) +
+               " on menu bar (x=" + std::to_string(clampedWholeNumber(frame->minX())) + ")");
       return;
     }
   }

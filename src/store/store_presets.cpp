@@ -18,9 +18,8 @@ constexpr std::size_t kMaximumFavorites = 6;
 
 std::vector<MenuBarItemRecord> inLiveOrder(const std::vector<MenuBarItemRecord>& items) {
   std::vector<MenuBarItemRecord> live = items;
-  std::ranges::stable_sort(live, [](const MenuBarItemRecord& a, const MenuBarItemRecord& b) {
-    return a->x > b->x;
-  });
+  std::ranges::stable_sort(
+      live, [](const MenuBarItemRecord& a, const MenuBarItemRecord& b) { return a->x > b->x; });
   return live;
 }
 
@@ -104,8 +103,8 @@ void WrenfoldStore::selectPreset(const MenuBarPreset& preset) {
   }
   loadPresetIntoArrangement(preset);
   announce("Loaded preset '" + preset.name + "' (" + std::to_string(modifiedItemIds_.size()) +
-             " moved · " + std::to_string(savedWidthPoints_) +
-             " pt freed) · Click 'Apply to Menu Bar' to sync");
+           " moved · " + std::to_string(savedWidthPoints_) +
+           " pt freed) · Click 'Apply to Menu Bar' to sync");
 }
 
 void WrenfoldStore::loadPresetIntoArrangement(const MenuBarPreset& preset) {
@@ -136,7 +135,8 @@ void WrenfoldStore::loadPresetIntoArrangement(const MenuBarPreset& preset) {
   sortItemsInMemory();
 }
 
-void WrenfoldStore::saveCurrentAsCustomPreset(const std::string& name, const std::string& category) {
+void WrenfoldStore::saveCurrentAsCustomPreset(const std::string& name,
+                                              const std::string& category) {
   const std::string presetName = trimmed(name);
   if (presetName.empty()) return;
   ChangeScope scope(*this);
@@ -182,8 +182,8 @@ void WrenfoldStore::toggleFavoritePreset(const MenuBarPreset& preset) {
     message = "Removed '" + preset.name + "' from Favorites Bar";
   } else {
     addFavorite(favorites, preset.id);
-    message = "Added '" + preset.name + "' to Favorites Bar (" + std::to_string(favorites.size()) +
-              "/6)";
+    message =
+        "Added '" + preset.name + "' to Favorites Bar (" + std::to_string(favorites.size()) + "/6)";
   }
   assign(config_, std::move(updated), StoreField::config);
   announce(std::move(message));

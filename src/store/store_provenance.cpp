@@ -75,7 +75,7 @@ void WrenfoldStore::openWhyInMenuBarSettings(const MenuBarItemRecord& item) {
   ChangeScope scope(*this);
   platform_.workspace->openURL(provenance.settingsURLString);
   announce("Why '" + displayLabel(item) + "' is in bar: " + provenance.originCategory +
-             std::string(kMiddleDot) + provenance.reasonSummary);
+           std::string(kMiddleDot) + provenance.reasonSummary);
 }
 
 void WrenfoldStore::disableAutoStart(const MenuBarItemRecord& item) {
@@ -139,23 +139,23 @@ void WrenfoldStore::confirmAndUninstall(const PendingUninstall& pending,
   const MenuBarItemRecord item{pendingItem(pending)};
   std::vector<RunningApplication> stopped = stopApplication(platform_, item.fields(), plan);
 
-  afterDelay(kQuitGracePeriod, [item, plan, stopped = std::move(stopped),
-                                includeSupportFiles](WrenfoldStore& store) {
-    const bool bundleMoved =
-        removeApplicationFiles(store.platform_, stopped, plan, includeSupportFiles);
-    ChangeScope scope(store);
-    WrenfoldConfig updated = store.config_;
-    forgetItemKeys(updated, item.fields());
-    store.assign(store.config_, std::move(updated), StoreField::config);
-    store.persistActivePresetCustomization();
-    if (bundleMoved) {
-      store.platform_.files->removeFile(store.uninstallJournalURL_);
-    } else {
-      store.platform_.workspace->activateFileViewerSelecting({plan.bundlePath});
-    }
-    store.announce(uninstallMessage(item, plan, bundleMoved));
-    store.rescanSoon(kUninstallRescanDelay);
-  });
+  afterDelay(kQuitGracePeriod,
+             [item, plan, stopped = std::move(stopped), includeSupportFiles](WrenfoldStore& store) {
+               const bool bundleMoved =
+                   removeApplicationFiles(store.platform_, stopped, plan, includeSupportFiles);
+               ChangeScope scope(store);
+               WrenfoldConfig updated = store.config_;
+               forgetItemKeys(updated, item.fields());
+               store.assign(store.config_, std::move(updated), StoreField::config);
+               store.persistActivePresetCustomization();
+               if (bundleMoved) {
+                 store.platform_.files->removeFile(store.uninstallJournalURL_);
+               } else {
+                 store.platform_.workspace->activateFileViewerSelecting({plan.bundlePath});
+               }
+               store.announce(uninstallMessage(item, plan, bundleMoved));
+               store.rescanSoon(kUninstallRescanDelay);
+             });
 }
 
 void WrenfoldStore::revealAppInFinder(const MenuBarItemRecord& item) {

@@ -6,8 +6,8 @@
 #include "model/key_hash.h"
 #include "model/preset_catalog.h"
 #include "store/display_ordering.h"
-#include "store/kept_aside.h"
 #include "store/hidden_rules.h"
+#include "store/kept_aside.h"
 #include "store/preset_views.h"
 
 namespace wrenfold {
@@ -19,7 +19,7 @@ WrenfoldStore::ChangeScope::ChangeScope(WrenfoldStore& store) : store_(store) {
 WrenfoldStore::ChangeScope::~ChangeScope() {
   if (store_.changeScopeDepth_ == 1 && std::exchange(store_.configSaveFailed_, false)) {
     store_.announce("Not saved: could not write " + store_.configURL_ +
-                      "; the change holds only until Wrenfold quits");
+                    "; the change holds only until Wrenfold quits");
   }
   if (--store_.changeScopeDepth_ == 0) store_.notifyObservers();
 }
@@ -90,11 +90,10 @@ void WrenfoldStore::loadConfig() {
   if (!decoded) {
     const std::optional<std::string> aside = moveUnreadableFileAside(platform_, configURL_);
     configMayBeSaved_ = aside.has_value();
-    fileNotices_.push_back(
-        aside ? "Could not read " + configURL_ + "; kept it as " + *aside +
-                    " and started from a new configuration"
-              : "Could not read " + configURL_ +
-                    ", nor move it aside; nothing will be saved over it");
+    fileNotices_.push_back(aside ? "Could not read " + configURL_ + "; kept it as " + *aside +
+                                       " and started from a new configuration"
+                                 : "Could not read " + configURL_ +
+                                       ", nor move it aside; nothing will be saved over it");
     statusMessage_ = fileNotices_.back();
     return;
   }
@@ -119,7 +118,9 @@ void WrenfoldStore::saveConfig() {
   failedConfigSaves_ += saved ? 0 : 1;
 }
 
-std::vector<MenuBarPreset> WrenfoldStore::allPresets() const { return wrenfold::allPresets(config_); }
+std::vector<MenuBarPreset> WrenfoldStore::allPresets() const {
+  return wrenfold::allPresets(config_);
+}
 
 MenuBarPreset WrenfoldStore::activePreset() const { return wrenfold::activePreset(config_); }
 
@@ -140,7 +141,8 @@ void WrenfoldStore::persistActivePresetCustomization() {
   WrenfoldConfig updated = config_;
   updated.presetCustomOrders[updated.activePresetId] = updated.orderedKeys;
   updated.presetCustomHidden[updated.activePresetId] = updated.hiddenKeys;
-  auto custom = std::ranges::find(updated.customPresets, updated.activePresetId, &MenuBarPreset::id);
+  auto custom =
+      std::ranges::find(updated.customPresets, updated.activePresetId, &MenuBarPreset::id);
   if (custom != updated.customPresets.end()) {
     custom->prioritizedKeys = updated.orderedKeys;
     custom->hiddenMatchers = updated.hiddenKeys;
@@ -163,8 +165,8 @@ void WrenfoldStore::sortItemsInMemory() {
     orderedKeyHashesCurrent_ = true;
   }
   // Sorted from a copy, so that a sort that changes nothing is news to no one.
-  DisplayLists lists = orderItemsForDisplay(items_, config_.orderedKeys,
-                                            orderedKeyHashes_, config_.hiddenKeys);
+  DisplayLists lists =
+      orderItemsForDisplay(items_, config_.orderedKeys, orderedKeyHashes_, config_.hiddenKeys);
   assign(items_, std::move(lists.items), StoreField::items);
   assign(hiddenItemIds_, std::move(lists.hiddenItemIds), StoreField::hiddenItemIds);
   assign(onBarRightToLeft_, std::move(lists.onBarRightToLeft), StoreField::onBarRightToLeftItems);
@@ -222,17 +224,15 @@ void WrenfoldStore::seedPinnedKeys(const std::vector<MenuBarItemRecord>& records
 
 void WrenfoldStore::takeLiveOrder(const std::vector<MenuBarItemRecord>& records) {
   std::vector<MenuBarItemRecord> byX = records;
-  std::ranges::stable_sort(byX, [](const MenuBarItemRecord& a, const MenuBarItemRecord& b) {
-    return a->x > b->x;
-  });
+  std::ranges::stable_sort(
+      byX, [](const MenuBarItemRecord& a, const MenuBarItemRecord& b) { return a->x > b->x; });
   std::vector<std::string> live;
   live.reserve(byX.size());
   for (const MenuBarItemRecord& record : byX) live.push_back(record->id);
 
   WrenfoldConfig updated = config_;
   // An apply's own scans read the bar it is making; the order it is making stays the target.
-  bool keepUserOrder =
-      !updated.orderedKeys.empty() && (!modifiedItemIds_.empty() || isReordering_);
+  bool keepUserOrder = !updated.orderedKeys.empty() && (!modifiedItemIds_.empty() || isReordering_);
   updated.orderedKeys = keepUserOrder ? mergeKeysWithLiveOrder(updated.orderedKeys, live) : live;
   assign(liveRightToLeftIds_, std::move(live), StoreField::liveRightToLeftIds);
   assign(config_, std::move(updated), StoreField::config);

@@ -22,9 +22,9 @@
 #include "platform/platform.h"
 #include "store/arrangement_check.h"
 #include "store/store_changes.h"
+#include "system/app_uninstall.h"
 #include "system/menu_bar_arranger.h"
 #include "system/menu_bar_item_provenance.h"
-#include "system/app_uninstall.h"
 #include "system/uninstall_journal.h"
 
 namespace wrenfold {
@@ -76,7 +76,9 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   const std::string& newPresetName() const { return newPresetName_; }
   const std::string& newPresetCategory() const { return newPresetCategory_; }
   const std::string& selectedCategory() const { return selectedCategory_; }
-  const std::vector<AddableMenuBarCandidate>& addableCandidates() const { return addableCandidates_; }
+  const std::vector<AddableMenuBarCandidate>& addableCandidates() const {
+    return addableCandidates_;
+  }
   double screenWidth() const { return screenWidth_; }
 
   // The studio's interaction state. Plain assignments; observers hear only of real changes.
@@ -90,7 +92,9 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
 
   // Plain fields.
   const std::shared_ptr<StatusItem>& spacerStatusItem() const { return spacerStatusItem_; }
-  void adoptSpacerStatusItem(std::shared_ptr<StatusItem> spacer) { spacerStatusItem_ = std::move(spacer); }
+  void adoptSpacerStatusItem(std::shared_ptr<StatusItem> spacer) {
+    spacerStatusItem_ = std::move(spacer);
+  }
   const std::string& configURL() const { return configURL_; }
   const std::string& windowMapURL() const { return windowMapURL_; }
   const WindowIdentityMap& windowIdentityMap() const { return windowIdentityMap_; }
@@ -262,7 +266,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   bool axTrusted_ = false;
   std::string statusMessage_{kInitialStatusMessage};
   std::vector<std::string> fileNotices_;
-  bool configMayBeSaved_ = true;  // false while an unreadable file could not be moved aside
+  bool configMayBeSaved_ = true;   // false while an unreadable file could not be moved aside
   bool configSaveFailed_ = false;  // within the operation running now
   int failedConfigSaves_ = 0;
   bool isReordering_ = false;

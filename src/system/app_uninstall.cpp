@@ -120,8 +120,9 @@ bool removeApplicationFiles(const Platform& platform,
   // An uninstall run again after it was cut short finds the bundle gone already; that part of
   // the job is done.
   FileSystem& files = *platform.files;
-  const bool bundleMoved = files.trashItem(plan.bundlePath).has_value() ||
-                           (!files.fileExists(plan.bundlePath) && !files.isSymbolicLink(plan.bundlePath));
+  const bool bundleMoved =
+      files.trashItem(plan.bundlePath).has_value() ||
+      (!files.fileExists(plan.bundlePath) && !files.isSymbolicLink(plan.bundlePath));
   if (includeSupportFiles) {
     for (const std::string& file : plan.supportFiles) {
       platform.files->trashItem(file);

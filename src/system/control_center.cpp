@@ -10,12 +10,12 @@ void writeDefaults(ExternalTools& tools, const std::vector<std::string>& argumen
 void writeControlCenterModuleVisibility(ExternalTools& tools, const std::string& moduleKey,
                                         bool visible) {
   const std::string flag = visible ? "true" : "false";
-  writeDefaults(tools, {"-currentHost", "write", std::string(kControlCenterBundleId), moduleKey, "-int",
-                        visible ? "18" : "8"});
-  writeDefaults(tools, {"write", std::string(kControlCenterBundleId), "NSStatusItem Visible " + moduleKey,
-                        "-bool", flag});
-  writeDefaults(tools, {"write", std::string(kControlCenterBundleId), "NSStatusItem VisibleCC " + moduleKey,
-                        "-bool", flag});
+  writeDefaults(tools, {"-currentHost", "write", std::string(kControlCenterBundleId), moduleKey,
+                        "-int", visible ? "18" : "8"});
+  writeDefaults(tools, {"write", std::string(kControlCenterBundleId),
+                        "NSStatusItem Visible " + moduleKey, "-bool", flag});
+  writeDefaults(tools, {"write", std::string(kControlCenterBundleId),
+                        "NSStatusItem VisibleCC " + moduleKey, "-bool", flag});
   tools.runAndWait("/usr/bin/killall", {"ControlCenter"});
 }
 

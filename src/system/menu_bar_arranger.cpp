@@ -186,12 +186,12 @@ bool Arranger::dragBeside(const MovableTargetSpec& item, const MovableTargetSpec
   auto next = frames_.find(neighbour.windowID);
   if (own == frames_.end() || next == frames_.end()) return false;
   const Rect beside = next->second;
-  const Point to{leftOfIt ? beside.minX() + kBesideNeighbourInset
-                          : beside.maxX() - kBesideNeighbourInset,
-                 kMenuBarEventY};
-  performHardwareCommandDrag(platform_, {own->second.midX(), kMenuBarEventY}, to,
-                             DragWindows{{item.windowID, item.ownerPid},
-                                         {neighbour.windowID, neighbour.ownerPid}});
+  const Point to{
+      leftOfIt ? beside.minX() + kBesideNeighbourInset : beside.maxX() - kBesideNeighbourInset,
+      kMenuBarEventY};
+  performHardwareCommandDrag(
+      platform_, {own->second.midX(), kMenuBarEventY}, to,
+      DragWindows{{item.windowID, item.ownerPid}, {neighbour.windowID, neighbour.ownerPid}});
   pause(platform_, kAfterDragPause);
   frames_ = listedFrames(platform_);
   const bool took = leftOfIt ? standsLeftOf(item, neighbour) : standsLeftOf(neighbour, item);
@@ -321,8 +321,7 @@ void Arranger::pushToHiddenSide(const MovableTargetSpec& target) {
     spacer = liveSpacer(platform_);
     frame = frameOf(target);
   }
-  countMove(spacer && (!frame || frame->minX() <= spacer->minX() - kLeftOfSpacerTolerance),
-            target);
+  countMove(spacer && (!frame || frame->minX() <= spacer->minX() - kLeftOfSpacerTolerance), target);
 }
 
 // Drags a misplaced item so that its right edge touches `rightEdge`; returns the edge the next
@@ -353,7 +352,8 @@ double Arranger::placeVisibleTarget(const MovableTargetSpec& target, double righ
   if (frame->maxX() >= rightEdge - kInPlaceTolerance) return std::min(rightEdge, frame->minX());
   auto spacer = liveSpacer(platform_);
   // Never left of the spacer: a visible item dropped there would be pushed away with it.
-  const double dropFloor = (onBar(spacer) ? spacer->maxX() : geometry_.leftLimit) + kDropFloorOffset;
+  const double dropFloor =
+      (onBar(spacer) ? spacer->maxX() : geometry_.leftLimit) + kDropFloorOffset;
   const double dropX =
       std::min(std::max(rightEdge - kDropLeftOfEdge, dropFloor), *anchorEdge_ - kDropInset);
   return dragIntoPlace(target, *frame, rightEdge, dropX);
@@ -442,10 +442,10 @@ std::optional<SpacerFrame> queryLiveSpacerFrame(const Platform& platform) {
   for (const WindowInfo& window : *windows) {
     if (window.layer != kStatusItemWindowLayer || window.name != kSpacerAutosaveName) continue;
     WindowBounds bounds = window.bounds.value_or(WindowBounds{});
-    return SpacerFrame{static_cast<std::uint32_t>(window.windowNumber.value_or(0)),
-                       Rect{bounds.x.value_or(0), bounds.y.value_or(0),
-                            bounds.width.value_or(kUnlistedSpacerWidth),
-                            bounds.height.value_or(kUnlistedHeight)}};
+    return SpacerFrame{
+        static_cast<std::uint32_t>(window.windowNumber.value_or(0)),
+        Rect{bounds.x.value_or(0), bounds.y.value_or(0),
+             bounds.width.value_or(kUnlistedSpacerWidth), bounds.height.value_or(kUnlistedHeight)}};
   }
   return std::nullopt;
 }

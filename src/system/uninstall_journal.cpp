@@ -49,7 +49,8 @@ bool namesPendingUninstall(const PendingUninstall& pending, std::string_view wor
   const std::string part = asciiLowercased(word);
   if (part.empty()) return false;
   const std::string bundleName = deletingPathExtension(lastPathComponent(pending.bundlePath));
-  for (const std::string* name : {&pending.itemId, &pending.bundleId, &pending.appName, &bundleName}) {
+  for (const std::string* name :
+       {&pending.itemId, &pending.bundleId, &pending.appName, &bundleName}) {
     if (asciiLowercased(*name).find(part) != std::string::npos) return true;
   }
   return false;

@@ -2,7 +2,6 @@
 
 #include <QPixmap>
 #include <QWidget>
-
 #include <cstdint>
 #include <memory>
 #include <string>

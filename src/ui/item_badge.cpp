@@ -2,13 +2,12 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-
 #include <algorithm>
 #include <string>
 
 #include "model/item_labels.h"
-#include "ui/item_glyph.h"
 #include "ui/image_pixmap.h"
+#include "ui/item_glyph.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/strip_slot_ranges.h"
 
@@ -29,7 +28,7 @@ std::string iconBadgeToolTip(const MenuBarItemFields& item) {
 }
 
 ItemBadge::ItemBadge(MenuBarItemRecord item, bool isSelected, double height,
-                                           std::function<void()> onTap, QWidget* parent)
+                     std::function<void()> onTap, QWidget* parent)
     : QAbstractButton(parent), item_(std::move(item)), isSelected_(isSelected), height_(height) {
   if (item_->liveSnapshot) snapshot_ = pixmapFromImage(*item_->liveSnapshot);
   setToolTip(QString::fromStdString(iconBadgeToolTip(item_.fields())));

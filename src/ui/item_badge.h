@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
-
 #include <functional>
 #include <memory>
 
@@ -18,8 +17,8 @@ std::string iconBadgeToolTip(const MenuBarItemFields& item);
 // dark menu bar, `height` points high, marked when selected. Clicking it calls `onTap`.
 class ItemBadge : public QAbstractButton {
  public:
-  ItemBadge(MenuBarItemRecord item, bool isSelected, double height,
-                       std::function<void()> onTap, QWidget* parent = nullptr);
+  ItemBadge(MenuBarItemRecord item, bool isSelected, double height, std::function<void()> onTap,
+            QWidget* parent = nullptr);
 
   bool isSelected() const { return isSelected_; }
   QSize sizeHint() const override;

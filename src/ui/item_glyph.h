@@ -2,7 +2,6 @@
 
 #include <QRectF>
 #include <QSizeF>
-
 #include <string>
 
 #include "model/item_record.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMenu>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -5,18 +5,17 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "model/item_labels.h"
 #include "store/hidden_rules.h"
-#include "ui/strip_cell_view.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/menu_bar_item_context_menu_content.h"
 #include "ui/painter_density.h"
 #include "ui/point_font.h"
+#include "ui/strip_cell_view.h"
 #include "ui/symbol_icons.h"
 
 namespace wrenfold {
@@ -61,8 +60,7 @@ QRectF interpolated(const QRectF& from, const QRectF& to, double t) {
 
 }  // namespace
 
-MenuBarStripView::MenuBarStripView(std::shared_ptr<WrenfoldStore> store,
-                                                         QWidget* parent)
+MenuBarStripView::MenuBarStripView(std::shared_ptr<WrenfoldStore> store, QWidget* parent)
     : QWidget(parent), store_(std::move(store)), layoutAnimation_(new QVariantAnimation(this)) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   // A spring this well damped barely overshoots; an ease-out curve of the same length matches
@@ -90,9 +88,7 @@ std::optional<QString> MenuBarStripView::freeSpaceHint() const {
   return QStringLiteral("+%1 pt free on bar").arg(static_cast<long long>(freeRoom()));
 }
 
-double MenuBarStripView::freeRoom() const {
-  return slots_.empty() ? 0 : slots_.front().minX;
-}
+double MenuBarStripView::freeRoom() const { return slots_.empty() ? 0 : slots_.front().minX; }
 
 StripCellView* MenuBarStripView::cellFor(const std::string& itemId) const {
   auto found = cells_.find(itemId);
@@ -346,8 +342,7 @@ void MenuBarStripView::updateCellInputs() {
 
 QRectF MenuBarStripView::cellFrame(const StripSlotRange& slot) const {
   const double top = kContainerTop + (kContainerHeight - StripCellView::kHeight) / 2;
-  QRectF frame(kStripHorizontalPadding + slot.minX, top, slot.width(),
-               StripCellView::kHeight);
+  QRectF frame(kStripHorizontalPadding + slot.minX, top, slot.width(), StripCellView::kHeight);
   if (auto cell = cells_.find(slot.item->id); cell != cells_.end()) {
     frame.translate(cell->second->contentOffset());
   }

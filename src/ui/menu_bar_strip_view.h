@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,8 +32,7 @@ class MenuBarStripView : public QWidget {
   // A pointer that moves at most this far in both directions clicks; any further drags.
   static constexpr double kClickSlop = 3.0;
 
-  explicit MenuBarStripView(std::shared_ptr<WrenfoldStore> store,
-                                       QWidget* parent = nullptr);
+  explicit MenuBarStripView(std::shared_ptr<WrenfoldStore> store, QWidget* parent = nullptr);
   ~MenuBarStripView() override;
 
   // The gesture under way, and the layout last drawn.

@@ -6,14 +6,13 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <functional>
 
 #include "model/item_labels.h"
 #include "ui/elided_label.h"
+#include "ui/item_badge.h"
 #include "ui/item_context_row.h"
 #include "ui/menu_bar_colors.h"
-#include "ui/item_badge.h"
 #include "ui/state_badge.h"
 #include "ui/studio_style.h"
 #include "ui/symbol_icons.h"

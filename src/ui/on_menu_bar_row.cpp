@@ -9,9 +9,9 @@
 
 #include "model/item_labels.h"
 #include "ui/elided_label.h"
+#include "ui/item_badge.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/menu_bar_item_context_menu_content.h"
-#include "ui/item_badge.h"
 #include "ui/state_badge.h"
 #include "ui/studio_derived_values.h"
 #include "ui/studio_style.h"

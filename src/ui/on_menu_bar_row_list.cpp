@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/menu_bar_strip_view.h"
 #include "ui/menu_bar_colors.h"
+#include "ui/menu_bar_strip_view.h"
 #include "ui/selected_item_inspector_row.h"
 #include "ui/state_badge.h"
 #include "ui/studio_style.h"

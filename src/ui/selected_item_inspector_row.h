@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QString>
-
 #include <memory>
 #include <optional>
 #include <vector>

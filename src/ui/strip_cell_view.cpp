@@ -4,13 +4,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 #include <string>
 
 #include "model/item_labels.h"
-#include "ui/item_glyph.h"
 #include "ui/image_pixmap.h"
+#include "ui/item_glyph.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/painter_density.h"
 
@@ -78,8 +77,7 @@ std::string cellToolTip(const MenuBarItemFields& item, bool isMoved) {
   return tip;
 }
 
-StripCellView::StripCellView(StripCellState state,
-                                               StripCellActions actions, QWidget* parent)
+StripCellView::StripCellView(StripCellState state, StripCellActions actions, QWidget* parent)
     : QWidget(parent), state_(std::move(state)), actions_(std::move(actions)) {
   setToolTip(QString::fromStdString(cellToolTip(state_.item.fields(), state_.isMoved)));
 }

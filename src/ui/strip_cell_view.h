@@ -64,8 +64,7 @@ class StripCellView : public QWidget {
   static constexpr double kHeight = 34.0;
   static constexpr double kDropDownOffset = 8.0;
 
-  StripCellView(StripCellState state, StripCellActions actions,
-                         QWidget* parent = nullptr);
+  StripCellView(StripCellState state, StripCellActions actions, QWidget* parent = nullptr);
 
   // Redraws only when something it shows changed.
   void setState(StripCellState state);

@@ -1,7 +1,6 @@
 #include "ui/studio_derived_values.h"
 
 #include <QString>
-
 #include <algorithm>
 #include <cmath>
 

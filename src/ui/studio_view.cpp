@@ -35,9 +35,8 @@ QPalette darkPalette() {
 
 }  // namespace
 
-StudioView::StudioView(std::shared_ptr<WrenfoldStore> store,
-                                                           LoginItem& loginItem, Actions actions,
-                                                           QWidget* parent)
+StudioView::StudioView(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem, Actions actions,
+                       QWidget* parent)
     : QWidget(parent) {
   // The look comes first: each part then takes it as it is made, where a style sheet set on a
   // finished view would make every widget of it over again and cost most of the start.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 
@@ -30,8 +29,8 @@ class StudioView : public QWidget {
     std::function<void()> quit;
   };
 
-  StudioView(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
-                               Actions actions, QWidget* parent = nullptr);
+  StudioView(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem, Actions actions,
+             QWidget* parent = nullptr);
 
   // Forgets what the window itself holds, the filter text and the switch's last answer, as a
   // closed window does.

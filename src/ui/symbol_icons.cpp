@@ -7,7 +7,6 @@
 #include <QPalette>
 #include <QPixmapCache>
 #include <QSvgRenderer>
-
 #include <algorithm>
 #include <array>
 #include <cmath>

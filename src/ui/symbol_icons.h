@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QRectF>
-
 #include <string_view>
 
 class QPainter;

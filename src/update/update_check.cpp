@@ -22,7 +22,7 @@ void UpdateChecker::checkForUpdates(bool silent, std::function<void()> finished)
 }
 
 void UpdateChecker::requestManifest(std::size_t location, bool silent,
-                                        std::function<void()> finished) {
+                                    std::function<void()> finished) {
   const auto locations = endpoints_.manifestURLs();
   if (location >= locations.size()) {
     finishCheck(std::nullopt, silent, std::move(finished));
@@ -41,8 +41,7 @@ void UpdateChecker::requestManifest(std::size_t location, bool silent,
                              });
 }
 
-std::optional<ReleaseInfo> UpdateChecker::releaseFromResponse(
-    const HttpResponse& response) const {
+std::optional<ReleaseInfo> UpdateChecker::releaseFromResponse(const HttpResponse& response) const {
   if (!response.error.empty() || response.statusCode != 200) return std::nullopt;
   auto manifest = decodeVersionsManifest(response.body);
   if (!manifest) return std::nullopt;
@@ -53,8 +52,8 @@ std::optional<ReleaseInfo> UpdateChecker::releaseFromResponse(
   return std::move(entry->second);
 }
 
-void UpdateChecker::finishCheck(const std::optional<ReleaseInfo>& release,
-                                    bool silent, std::function<void()> finished) {
+void UpdateChecker::finishCheck(const std::optional<ReleaseInfo>& release, bool silent,
+                                std::function<void()> finished) {
   {
     ChangeScope scope(*this);
     lastCheckReachedARelease_ = release.has_value();

@@ -20,8 +20,7 @@ UpdateChecker::ChangeScope::~ChangeScope() {
   if (--checker_.changeScopeDepth_ == 0) checker_.notifyObservers();
 }
 
-std::shared_ptr<UpdateChecker> UpdateChecker::create(Platform platform,
-                                                             UpdateSettings settings) {
+std::shared_ptr<UpdateChecker> UpdateChecker::create(Platform platform, UpdateSettings settings) {
   auto checker = createWithoutAutomaticChecks(std::move(platform), std::move(settings));
   checker->startAutomaticUpdateChecks();
   return checker;
@@ -30,11 +29,10 @@ std::shared_ptr<UpdateChecker> UpdateChecker::create(Platform platform,
 std::shared_ptr<UpdateChecker> UpdateChecker::createWithoutAutomaticChecks(
     Platform platform, UpdateSettings settings) {
   return std::make_shared<UpdateChecker>(ConstructionKey{}, std::move(platform),
-                                             std::move(settings));
+                                         std::move(settings));
 }
 
-UpdateChecker::UpdateChecker(ConstructionKey, Platform platform,
-                                     UpdateSettings settings)
+UpdateChecker::UpdateChecker(ConstructionKey, Platform platform, UpdateSettings settings)
     : platform_(std::move(platform)),
       settings_(std::move(settings)),
       endpoints_(updateBaseURLOrDefault(settings_.baseURL), productId_),
@@ -69,8 +67,7 @@ std::optional<std::string> UpdateChecker::ownBundleLocation() const {
   return running ? running->bundlePath : std::nullopt;
 }
 
-std::string UpdateChecker::resolveCurrentVersion(
-    const std::optional<std::string>& given) const {
+std::string UpdateChecker::resolveCurrentVersion(const std::optional<std::string>& given) const {
   if (given && !given->empty()) return *given;
   const auto bundle = ownBundleLocation();
   const auto info =
@@ -145,8 +142,6 @@ void UpdateChecker::applyRemoteReleaseInfo(const ReleaseInfo& release) {
          UpdateField::updateStatusText);
 }
 
-void UpdateChecker::openWhatsNew() {
-  platform_.workspace->openURL(endpoints_.downloadsPageURL());
-}
+void UpdateChecker::openWhatsNew() { platform_.workspace->openURL(endpoints_.downloadsPageURL()); }
 
 }  // namespace wrenfold

@@ -35,8 +35,8 @@ class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
   // As the studio makes it: construction ends with startAutomaticUpdateChecks.
   static std::shared_ptr<UpdateChecker> create(Platform platform, UpdateSettings settings);
   // For a single check on demand: no automatic check and no timer.
-  static std::shared_ptr<UpdateChecker> createWithoutAutomaticChecks(
-      Platform platform, UpdateSettings settings);
+  static std::shared_ptr<UpdateChecker> createWithoutAutomaticChecks(Platform platform,
+                                                                     UpdateSettings settings);
   UpdateChecker(ConstructionKey, Platform platform, UpdateSettings settings);
 
   ObserverId subscribe(Observer observer);

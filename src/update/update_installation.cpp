@@ -2,10 +2,10 @@
 
 #include "base/ascii_case.h"
 #include "base/mac_paths.h"
+#include "model/url_text.h"
 #include "update/relaunch_script.h"
 #include "update/sha256.h"
 #include "update/update_checker.h"
-#include "model/url_text.h"
 
 namespace wrenfold {
 namespace {
@@ -54,7 +54,7 @@ void UpdateChecker::downloadAndInstallUpdate() {
 }
 
 void UpdateChecker::installDownloadedArchive(const Installation& installation,
-                                                 const DownloadResult& result) {
+                                             const DownloadResult& result) {
   const std::string& target = installation.target;
   if (!result.error.empty() || result.statusCode == 0 || !result.filePath) {
     fallBackToBrowser(target, kOpenedDownload);
@@ -83,7 +83,7 @@ void UpdateChecker::installDownloadedArchive(const Installation& installation,
 }
 
 bool UpdateChecker::archiveMatches(const std::string& archivePath,
-                                       const std::string& sha256) const {
+                                   const std::string& sha256) const {
   const auto bytes = platform_.files->readFile(archivePath);
   return bytes && sha256Hex(*bytes) == asciiLowercased(sha256);
 }
@@ -118,8 +118,7 @@ std::optional<std::string> UpdateChecker::applicationIn(const std::string& direc
   return std::nullopt;
 }
 
-void UpdateChecker::relaunchInto(const Installation& installation,
-                                     const std::string& application) {
+void UpdateChecker::relaunchInto(const Installation& installation, const std::string& application) {
   assign(updateStatusText_,
          "Installing v" + availableVersion_.value_or("latest") + " & relaunching...",
          UpdateField::updateStatusText);

@@ -14,7 +14,7 @@ EnvironmentLookup processEnvironment() {
 }
 
 UpdateSettings updateSettingsFromLaunch(const std::vector<std::string>& arguments,
-                                            const EnvironmentLookup& environment) {
+                                        const EnvironmentLookup& environment) {
   UpdateSettings settings;
   settings.simulateOutOfDate =
       std::ranges::find(arguments, kSimulateOutOfDateArgument) != arguments.end() ||

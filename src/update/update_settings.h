@@ -39,6 +39,6 @@ EnvironmentLookup processEnvironment();
 // the maker's host, which
 // "WRENFOLD_UPDATE_BASE_URL" may replace when it holds an http or https URL.
 UpdateSettings updateSettingsFromLaunch(const std::vector<std::string>& arguments,
-                                            const EnvironmentLookup& environment);
+                                        const EnvironmentLookup& environment);
 
 }  // namespace wrenfold

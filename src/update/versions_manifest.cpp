@@ -44,7 +44,7 @@ std::optional<ReleaseInfo> decodeRelease(const json& entry) {
     return std::nullopt;
   }
   return ReleaseInfo{std::move(*version), std::move(*notes), std::move(*downloadURL),
-                                std::move(pageURL.value), std::move(sha256.value)};
+                     std::move(pageURL.value), std::move(sha256.value)};
 }
 
 }  // namespace

@@ -7,9 +7,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <thread>
-
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/sim/default_scenario.h"
 #include "wrenfold_runner.h"
@@ -32,8 +31,8 @@ class ApplicationInstancesTest : public ::testing::Test {
   }
 
   pid_t startApplication() {
-    const pid_t pid = runner_.start({}, {"QT_QPA_PLATFORM=offscreen",
-                                         "XDG_RUNTIME_DIR=" + runtime_.path().string()});
+    const pid_t pid = runner_.start(
+        {}, {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime_.path().string()});
     EXPECT_GT(pid, 0);
     started_.push_back(pid);
     return pid;

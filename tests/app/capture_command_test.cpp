@@ -1,19 +1,18 @@
-#include <algorithm>
-#include <fstream>
-#include <string>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "wrenfold_runner.h"
 
 namespace wrenfold {
 namespace {
 
-using ::testing::HasSubstr;
 using nlohmann::json;
+using ::testing::HasSubstr;
 using testing::RunResult;
 
 class CaptureCommandTest : public ::testing::Test {
@@ -36,12 +35,30 @@ TEST_F(CaptureCommandTest, StatusOfAFreshMacListsTheCapturedBarWithItsContract) 
   json status = runJson({"status", "--json"});
 
   ASSERT_GE(status["items"].size(), 25u);
-  for (const char* field : {"id", "pid", "windowID", "bundleId", "appName", "itemTitle",
-                            "itemDescription", "x", "y", "width", "height",
-                            "isBehindNotchOrOffscreen", "isOwnAppDefault", "isSystemControlCenter",
-                            "controlCenterDefaultsKey", "fallbackSymbol", "shortBadgeText",
-                            "displayLabel", "compactStripLabel", "fixed", "hidden", "pinned",
-                            "moved", "slot"}) {
+  for (const char* field : {"id",
+                            "pid",
+                            "windowID",
+                            "bundleId",
+                            "appName",
+                            "itemTitle",
+                            "itemDescription",
+                            "x",
+                            "y",
+                            "width",
+                            "height",
+                            "isBehindNotchOrOffscreen",
+                            "isOwnAppDefault",
+                            "isSystemControlCenter",
+                            "controlCenterDefaultsKey",
+                            "fallbackSymbol",
+                            "shortBadgeText",
+                            "displayLabel",
+                            "compactStripLabel",
+                            "fixed",
+                            "hidden",
+                            "pinned",
+                            "moved",
+                            "slot"}) {
     EXPECT_TRUE(status["items"][0].contains(field)) << field;
   }
   for (const char* field : {"onBarRightToLeft", "hiddenFromBar", "behindNotch", "savedPixels",

@@ -4,10 +4,9 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "support/temp_dir.h"
 #include "wrenfold_runner.h"
@@ -15,11 +14,11 @@
 namespace wrenfold {
 namespace {
 
+using nlohmann::json;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::Not;
 using ::testing::MatchesRegex;
-using nlohmann::json;
+using ::testing::Not;
 using testing::RunResult;
 
 class CommandLineTest : public ::testing::Test {
@@ -45,7 +44,8 @@ TEST_F(CommandLineTest, PresetsAsJsonListEveryPresetWithMarks) {
 TEST_F(CommandLineTest, PresetsAsTextMarkTheActiveOne) {
   RunResult result = run({"presets"});
   ASSERT_EQ(result.exitStatus, 0);
-  EXPECT_THAT(result.out, HasSubstr("* ★ studio-my-apps  My Apps First (Studio Default)  [DEFAULT]"));
+  EXPECT_THAT(result.out,
+              HasSubstr("* ★ studio-my-apps  My Apps First (Studio Default)  [DEFAULT]"));
 }
 
 TEST_F(CommandLineTest, ConfigShowsTheFileInTheSimulatedHome) {
@@ -61,7 +61,9 @@ TEST_F(CommandLineTest, ConfigReadsWhatIsOnDisk) {
   std::filesystem::path file = dataDir() / "Users/ivarrow/.config/wrenfold/config.json";
   std::filesystem::create_directories(file.parent_path());
   std::FILE* out = std::fopen(file.c_str(), "w");
-  std::fputs(R"({"schemaVersion":4,"hiddenKeys":["com.apple.controlcenter::Battery"],"activePresetId":"teaching-clean","presetCustomHidden":{"teaching-clean":["com.apple.controlcenter::Battery"]}})", out);
+  std::fputs(
+      R"({"schemaVersion":4,"hiddenKeys":["com.apple.controlcenter::Battery"],"activePresetId":"teaching-clean","presetCustomHidden":{"teaching-clean":["com.apple.controlcenter::Battery"]}})",
+      out);
   std::fclose(out);
 
   RunResult result = run({"config"});
@@ -71,16 +73,21 @@ TEST_F(CommandLineTest, ConfigReadsWhatIsOnDisk) {
 }
 
 TEST_F(CommandLineTest, MistakesExitTwoWithAOneLineReason) {
-  const std::vector<std::vector<std::string>> mistakes = {
-      {"bogus"},          {"presets", "extra"},          {"config", "--frobnicate"},
-      {"world", "extra"}, {"world", "reset", "--scenario"}, {"world", "--scenario", "a.json"},
-      {"--bogus"},        {"--open-window", "--bogus"}};
+  const std::vector<std::vector<std::string>> mistakes = {{"bogus"},
+                                                          {"presets", "extra"},
+                                                          {"config", "--frobnicate"},
+                                                          {"world", "extra"},
+                                                          {"world", "reset", "--scenario"},
+                                                          {"world", "--scenario", "a.json"},
+                                                          {"--bogus"},
+                                                          {"--open-window", "--bogus"}};
   for (const auto& arguments : mistakes) {
     SCOPED_TRACE(arguments.front());
     RunResult result = run(arguments);
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_THAT(result.err, MatchesRegex("wrenfold: [^\n]+ \\(wrenfold help lists the commands\\)\n"));
+    EXPECT_THAT(result.err,
+                MatchesRegex("wrenfold: [^\n]+ \\(wrenfold help lists the commands\\)\n"));
   }
 }
 
@@ -123,16 +130,25 @@ std::vector<std::string> commandsInHelp(const std::string& help) {
 TEST_F(CommandLineTest, EveryCommandInHelpRunsOnAFreshMac) {
   testing::TempDir pictures;
   const std::map<std::string, std::vector<std::string>> samples = {
-      {"select", {"select", "clean bar"}},       {"favorite", {"favorite", "clean bar"}},
-      {"save-preset", {"save-preset", "Mine"}},  {"hide", {"hide", "bluetooth"}},
-      {"show", {"show", "ilsen"}},               {"pin", {"pin", "display"}},
-      {"move", {"move", "spotlight", "left"}},   {"swap", {"swap", "sound", "battery"}},
-      {"open", {"open", "sound"}},               {"quit", {"quit", "vlc"}},
-      {"module", {"module", "airdrop", "on"}},   {"add", {"add", "murmur"}},
-      {"why", {"why", "kempt"}},                 {"disable", {"disable", "kempt"}},
-      {"uninstall", {"uninstall", "vlc", "--yes"}}, {"reveal", {"reveal", "kempt", "--agents"}},
+      {"select", {"select", "clean bar"}},
+      {"favorite", {"favorite", "clean bar"}},
+      {"save-preset", {"save-preset", "Mine"}},
+      {"hide", {"hide", "bluetooth"}},
+      {"show", {"show", "ilsen"}},
+      {"pin", {"pin", "display"}},
+      {"move", {"move", "spotlight", "left"}},
+      {"swap", {"swap", "sound", "battery"}},
+      {"open", {"open", "sound"}},
+      {"quit", {"quit", "vlc"}},
+      {"module", {"module", "airdrop", "on"}},
+      {"add", {"add", "murmur"}},
+      {"why", {"why", "kempt"}},
+      {"disable", {"disable", "kempt"}},
+      {"uninstall", {"uninstall", "vlc", "--yes"}},
+      {"reveal", {"reveal", "kempt", "--agents"}},
       {"settings", {"settings", "login-items"}},
-      {"world reset", {"world", "reset"}},       {"screenshot", {"screenshot", pictures.path()}},
+      {"world reset", {"world", "reset"}},
+      {"screenshot", {"screenshot", pictures.path()}},
       {"check-updates", {"check-updates", "--simulate-out-of-date"}},
   };
   const std::vector<std::string> commands = commandsInHelp(run({"help"}).out);

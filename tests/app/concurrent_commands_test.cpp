@@ -6,11 +6,10 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "wrenfold_runner.h"
 
@@ -49,8 +48,8 @@ TEST(ConcurrentCommandsTest, TwentyParallelSavesKeepTwentyPresets) {
 TEST(ConcurrentCommandsTest, ACommandGivesWayToTheRunningApplicationAtOnce) {
   testing::WrenfoldRunner runner;
   testing::TempDir runtime;
-  const pid_t application = runner.start(
-      {}, {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime.path().string()});
+  const pid_t application =
+      runner.start({}, {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime.path().string()});
   ASSERT_GT(application, 0);
   // The application takes the lock before anything else; wait until its lock file exists.
   for (int tries = 0; tries < 200 && !std::filesystem::exists(runner.dataDirectory() / ".lock");

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -59,7 +58,8 @@ TEST_F(ConfigFileFaultsTest, AnUnreadableConfigurationIsKeptAsideByteForByte) {
       {"not UTF-8", "{\"activePresetId\": \"\xff\xfe\"}"},
       {"a number out of range", R"({"schemaVersion": 1e400})"},
       {"not an object", "[1, 2, 3]"},
-      {"larger than any configuration", "{\"orderedKeys\": [\"" + std::string(65 << 20, 'k') + "\"]}"},
+      {"larger than any configuration",
+       "{\"orderedKeys\": [\"" + std::string(65 << 20, 'k') + "\"]}"},
   };
   for (const auto& [name, text] : files) {
     SCOPED_TRACE(name);
@@ -73,9 +73,10 @@ TEST_F(ConfigFileFaultsTest, AnUnreadableConfigurationIsKeptAsideByteForByte) {
     const std::vector<fs::path> kept = keptAside();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(contentsOf(kept.front()), text);
-    EXPECT_THAT(presets.err, HasSubstr("Could not read /Users/ivarrow/.config/wrenfold/config.json; "
-                                       "kept it as /Users/ivarrow/.config/wrenfold/" +
-                                       kept.front().filename().string()));
+    EXPECT_THAT(presets.err,
+                HasSubstr("Could not read /Users/ivarrow/.config/wrenfold/config.json; "
+                          "kept it as /Users/ivarrow/.config/wrenfold/" +
+                          kept.front().filename().string()));
     EXPECT_THAT(run({"presets"}).err, IsEmpty());
   }
 }
@@ -98,8 +99,8 @@ TEST_F(ConfigFileFaultsTest, AFolderInPlaceOfTheConfigurationIsKeptAsideToo) {
 TEST_F(ConfigFileFaultsTest, ABadValueIsLeftOutAloneAndNamed) {
   ASSERT_EQ(run({"status"}).exitStatus, 0);
   json config = json::parse(contentsOf(configFile()));
-  config["customPresets"] = json::array({{{"id", "broken"}, {"name", 42}},
-                                         {{"id", "kept"}, {"name", "Kept"}}});
+  config["customPresets"] =
+      json::array({{{"id", "broken"}, {"name", 42}}, {{"id", "kept"}, {"name", "Kept"}}});
   config["hiddenKeys"] = json::array({"com.apple.controlcenter::Bluetooth", 7});
   config["fromANewerVersion"] = {{"windowScale", 2}};
   const std::string text = config.dump();

@@ -33,7 +33,9 @@ TEST(ControlEscapingBufferTest, WritesEveryControlCharacterOutAndLeavesTextAlone
       {"clear\x1b[2J", "clear\\x1b[2J"},
       {"bell\a and return\r", "bell\\x07 and return\\x0d"},
       {"delete\x7f", "delete\\x7f"},
-      {"C1 CSI \xc2\x9b" "31m", "C1 CSI \\u009b31m"},
+      {"C1 CSI \xc2\x9b"
+       "31m",
+       "C1 CSI \\u009b31m"},
       {"no-break\xc2\xa0space", "no-break\xc2\xa0space"},
       {"ends on a lead \xc2", "ends on a lead \xc2"},
   };

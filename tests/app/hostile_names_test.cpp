@@ -3,10 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "support/hostile_scenario.h"
 #include "wrenfold_runner.h"
@@ -115,7 +114,7 @@ TEST_F(HostileNamesTest, DisablingHandsEachToolExactlyItsArgumentsAndRunsNothing
   }
   EXPECT_EQ(events("tool"), expected);
   EXPECT_THAT(events("osascript-refused"), ::testing::IsEmpty());
-  for (const json& trashed : events("trash")) {
+  for (const auto& trashed : events("trash")) {
     EXPECT_THAT(trashed[0], ::testing::StartsWith("/Users/ivarrow/Library/LaunchAgents/"));
   }
   EXPECT_EQ(events("trash").size(), 2u);

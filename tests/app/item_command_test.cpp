@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "wrenfold_runner.h"
 
@@ -133,7 +132,9 @@ TEST_F(ItemCommandTest, RefusalsNameTheProblemAndChangeNothing) {
       {{"hide", "a"}, 2, "several items match 'a':\n  com.emberline.wrenfold::main"},
       {{"show", "no such icon"}, 2, "no item matches 'no such icon'; see wrenfold status"},
       {{"move", "spotlight", "up"}, 2, "move takes left or right, not 'up'"},
-      {{"module", "clock", "off"}, 2, "'clock' is not a Control Center module that can be switched"},
+      {{"module", "clock", "off"},
+       2,
+       "'clock' is not a Control Center module that can be switched"},
       {{"module", "wifi", "maybe"}, 2, "module takes on or off, not 'maybe'"},
       {{"add", "nothing installed"}, 2, "no candidate matches 'nothing installed'"},
       {{"pin"}, 2, "missing argument"},

@@ -60,8 +60,8 @@ TEST_P(PresetApplyEndToEndTest, OneApplyMakesTheMenuBarLookLikeThePresetAndASeco
 
 INSTANTIATE_TEST_SUITE_P(BuiltInPresets, PresetApplyEndToEndTest,
                          ::testing::ValuesIn(builtInPresetIds()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                           std::string name = param.param;
                            std::ranges::replace(name, '-', '_');
                            return name;
                          });

@@ -8,8 +8,8 @@
 namespace wrenfold {
 namespace {
 
-using ::testing::HasSubstr;
 using nlohmann::json;
+using ::testing::HasSubstr;
 
 class PresetCommandTest : public ::testing::Test {
  protected:
@@ -36,7 +36,8 @@ TEST_F(PresetCommandTest, AmbiguousOrUnknownPresetsAreRefusedWithTheCandidates) 
 }
 
 TEST_F(PresetCommandTest, SavedPresetsAreFavouritedAndListed) {
-  auto saved = runner_.run({"save-preset", "Lab / Night", "--category", "Teaching & Classroom", "--json"});
+  auto saved =
+      runner_.run({"save-preset", "Lab / Night", "--category", "Teaching & Classroom", "--json"});
   ASSERT_EQ(saved.exitStatus, 0) << saved.err;
   EXPECT_EQ(json::parse(saved.out)["statusMessage"], "Saved & favorited preset 'Lab / Night'");
 

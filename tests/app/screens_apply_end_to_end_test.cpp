@@ -116,8 +116,8 @@ TEST_P(PresetAfterPresetTest, EachApplyReachesItsPresetFromThePreviousOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, PresetAfterPresetTest, ::testing::ValuesIn(screenNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                           std::string name = param.param;
                            std::ranges::replace(name, '-', '_');
                            return name;
                          });

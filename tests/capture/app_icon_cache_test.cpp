@@ -80,10 +80,10 @@ TEST_F(AppIconCacheTest, GivesIconsOnlyToApplicationsDrawnByTheirIcon) {
     bool hasIcon;
   };
   const Case cases[] = {
-      {0, false},    {-1, false},  {999, false},  // no such process
-      {501, true},   {502, false},                // Info.plist with and without icon keys
-      {503, true},   {504, true},                 // no readable bundle: the icon decides
-      {510, false},  {511, false}, {512, false},  // drawn with their symbol
+      {0, false},   {-1, false},  {999, false},  // no such process
+      {501, true},  {502, false},                // Info.plist with and without icon keys
+      {503, true},  {504, true},                 // no readable bundle: the icon decides
+      {510, false}, {511, false}, {512, false},  // drawn with their symbol
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pid);

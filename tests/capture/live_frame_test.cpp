@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "capture/menu_bar_scan.h"
 #include "support/simulated_mac_fixture.h"
@@ -36,15 +36,17 @@ class LiveFrameTest : public testing::SimulatedMacFixture {
 
   sim::SimStatusItem statusItem(const std::string& title) {
     return world([&](const sim::World& w) {
-      return *std::ranges::find(w.statusItems, std::optional<std::string>(title),
-                                [](const sim::SimStatusItem& item) { return item.spec.windowTitle; });
+      return *std::ranges::find(
+          w.statusItems, std::optional<std::string>(title),
+          [](const sim::SimStatusItem& item) { return item.spec.windowTitle; });
     });
   }
 
   // The Accessibility element of one of Tool's items, found the way the scan finds it.
   AccessibilityElement elementOf(const std::string& title) {
     Accessibility& ax = *platform_.accessibility;
-    AccessibilityValue extras = ax.copyAttributeValue(ax.createApplicationElement(610), "AXExtrasMenuBar");
+    AccessibilityValue extras =
+        ax.copyAttributeValue(ax.createApplicationElement(610), "AXExtrasMenuBar");
     AccessibilityValue children =
         ax.copyAttributeValue(std::get<AccessibilityElement>(extras), "AXChildren");
     const double x = statusItem(title).x;

@@ -83,18 +83,17 @@ TEST(MakeTransparentMenuBarSnapshot, KeysOutTheMenuBarBackground) {
           {200, 40, 40, 255},    // coloured ink
           {40, 40, 40, 5},       // too faint to matter
       }));
-  EXPECT_THAT(middleRow(keyed, 6), ::testing::ElementsAre(kClear, Pixel{143, 236, 236, 255},
-                                                          Pixel{214, 216, 221, 221},
-                                                          Pixel{248, 250, 255, 255},
-                                                          Pixel{200, 40, 40, 255}, kClear));
+  EXPECT_THAT(middleRow(keyed, 6),
+              ::testing::ElementsAre(kClear, Pixel{143, 236, 236, 255}, Pixel{214, 216, 221, 221},
+                                     Pixel{248, 250, 255, 255}, Pixel{200, 40, 40, 255}, kClear));
   EXPECT_EQ(pixelAt(keyed, 0, 0), kClear);
 }
 
 TEST(MakeTransparentMenuBarSnapshot, TransparentCornersKeepAlpha) {
   const Image keyed = *makeTransparentMenuBarSnapshot(
       capture(6, 3, kClear, {{0, 0, 0, 100}, {7, 7, 7, 7}, {236, 236, 236, 255}}));
-  EXPECT_THAT(middleRow(keyed, 3), ::testing::ElementsAre(Pixel{97, 98, 100, 100}, kClear,
-                                                          Pixel{248, 250, 255, 255}));
+  EXPECT_THAT(middleRow(keyed, 3),
+              ::testing::ElementsAre(Pixel{97, 98, 100, 100}, kClear, Pixel{248, 250, 255, 255}));
 }
 
 TEST(MakeTransparentMenuBarSnapshot, AveragesTheCornersOverAllFour) {
@@ -105,8 +104,7 @@ TEST(MakeTransparentMenuBarSnapshot, AveragesTheCornersOverAllFour) {
   setPixel(image, 3, 2, {255, 255, 255, 255});
 
   const Image keyed = *makeTransparentMenuBarSnapshot(image);
-  EXPECT_THAT(middleRow(keyed, 2),
-              ::testing::ElementsAre(Pixel{248, 250, 255, 255}, kClear));
+  EXPECT_THAT(middleRow(keyed, 2), ::testing::ElementsAre(Pixel{248, 250, 255, 255}, kClear));
 }
 
 class FakeWindowImages final : public WindowImages {

@@ -20,9 +20,10 @@ TEST(WindowIdentityCache, EncodesAlternatingNumbersAndCompactObjects) {
   WindowIdentityMap map = {{7, identity("com.ilsen.displays::main", "com.ilsen.displays")}};
   std::string text = encodeWindowIdentityMap(map);
 
-  EXPECT_EQ(text,
-            R"([7,{"appName":"App","bundleId":"com.ilsen.displays","id":"com.ilsen.displays::main",)"
-            R"("itemDescription":"description","itemTitle":"title","pid":42}])");
+  EXPECT_EQ(
+      text,
+      R"([7,{"appName":"App","bundleId":"com.ilsen.displays","id":"com.ilsen.displays::main",)"
+      R"("itemDescription":"description","itemTitle":"title","pid":42}])");
   EXPECT_EQ(decodeWindowIdentityMap(text), map);
 }
 
@@ -48,11 +49,14 @@ TEST(WindowIdentityCache, OneBadEntrySpoilsTheWholeFile) {
       {"not json", "[1,"},
       {"not an array", "{}"},
       {"odd length", "[1," + good + ",2]"},
-      {"missing itemTitle", R"([1,{"id":"x","pid":1,"bundleId":"b","appName":"A","itemDescription":""}])"},
-      {"pid as string", R"([1,{"id":"x","pid":"1","bundleId":"b","appName":"A","itemTitle":"","itemDescription":""}])"},
+      {"missing itemTitle",
+       R"([1,{"id":"x","pid":1,"bundleId":"b","appName":"A","itemDescription":""}])"},
+      {"pid as string",
+       R"([1,{"id":"x","pid":"1","bundleId":"b","appName":"A","itemTitle":"","itemDescription":""}])"},
       {"window number negative", "[-1," + good + "]"},
       {"window number fractional", "[1.5," + good + "]"},
-      {"ccKey of wrong type", R"([1,{"id":"x","pid":1,"bundleId":"b","appName":"A","itemTitle":"","itemDescription":"","ccKey":3}])"},
+      {"ccKey of wrong type",
+       R"([1,{"id":"x","pid":1,"bundleId":"b","appName":"A","itemTitle":"","itemDescription":"","ccKey":3}])"},
       {"bad second entry", "[1," + good + ",2,{}]"},
   };
   for (const Case& c : cases) {

@@ -34,7 +34,8 @@ struct FakeCapture {
     return [this](std::uint32_t) -> std::shared_ptr<const Image> {
       ++captures;
       if (fail) return nullptr;
-      return std::make_shared<const Image>(Image{2, 2, 1, 1, std::vector<std::uint8_t>(16, captures)});
+      return std::make_shared<const Image>(
+          Image{2, 2, 1, 1, std::vector<std::uint8_t>(16, captures)});
     };
   }
 };
@@ -47,10 +48,15 @@ TEST(WindowPass, KeepsOnlyStatusItemShapedWindowsAndNotesTheSpacer) {
   WindowInfo missingY = statusWindow(3, "c", 900, 30);
   missingY.bounds->y.reset();
   std::vector<WindowInfo> list = {
-      wrongLayer, noBounds, missingY,
-      statusWindow(4, "too wide", 900, 480), statusWindow(5, "too narrow", 900, 9),
-      statusWindow(6, "too low", 900, 30, 17), statusWindow(7, "too high", 900, 30, 43),
-      statusWindow(8, "too far down", 900, 30, 37, 9), statusWindow(9, "AudioVideoModule", 900, 30),
+      wrongLayer,
+      noBounds,
+      missingY,
+      statusWindow(4, "too wide", 900, 480),
+      statusWindow(5, "too narrow", 900, 9),
+      statusWindow(6, "too low", 900, 30, 17),
+      statusWindow(7, "too high", 900, 30, 43),
+      statusWindow(8, "too far down", 900, 30, 37, 9),
+      statusWindow(9, "AudioVideoModule", 900, 30),
       statusWindow(10, "WrenfoldHiddenSpacerItem", -8000, 10000),
       statusWindow(11, "kept", 1000, 479.5, 18, 8),
       statusWindow(12, "behind the notch", 849, 10, 42),
@@ -60,7 +66,8 @@ TEST(WindowPass, KeepsOnlyStatusItemShapedWindowsAndNotesTheSpacer) {
 
   WindowPassResult result = collectStatusWindows(list, kLaptop, cache, true, capture.function());
 
-  EXPECT_THAT(result.windows, ElementsAre(Field(&StatusItemWindow::wid, 11u), Field(&StatusItemWindow::wid, 12u)));
+  EXPECT_THAT(result.windows,
+              ElementsAre(Field(&StatusItemWindow::wid, 11u), Field(&StatusItemWindow::wid, 12u)));
   EXPECT_TRUE(result.windows[0].onScreen);
   EXPECT_FALSE(result.windows[1].onScreen);
   ASSERT_TRUE(result.spacer.has_value());
@@ -96,9 +103,9 @@ TEST(WindowPass, AWindowIsOnScreenFromTheBarsLeftLimitOnwardOnEveryScreen) {
     WindowInfo reportedOff = statusWindow(2, "item", row.x, 30);
     reportedOff.isOnscreen = 0;
 
-    WindowPassResult result = collectStatusWindows(
-        std::vector{statusWindow(1, "item", row.x, 30), reportedOff}, row.geometry, cache, true,
-        capture.function());
+    WindowPassResult result =
+        collectStatusWindows(std::vector{statusWindow(1, "item", row.x, 30), reportedOff},
+                             row.geometry, cache, true, capture.function());
 
     ASSERT_EQ(result.windows.size(), 2u);
     EXPECT_EQ(result.windows[0].onScreen, row.onScreen);
@@ -119,8 +126,8 @@ TEST(WindowPass, ReusesASnapshotWhileTheWidthStaysWithinTwoPoints) {
   EXPECT_EQ(capture.captures, 1);
   EXPECT_EQ(grown.windows[0].snapshot, first);
 
-  auto wider = collectStatusWindows(std::vector{statusWindow(20, "item", 1000, 33)}, kLaptop,
-                                    cache, false, capture.function());
+  auto wider = collectStatusWindows(std::vector{statusWindow(20, "item", 1000, 33)}, kLaptop, cache,
+                                    false, capture.function());
   EXPECT_EQ(capture.captures, 2);
   EXPECT_NE(wider.windows[0].snapshot, first);
   EXPECT_EQ(cache.at(20).width, 33);

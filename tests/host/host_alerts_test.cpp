@@ -99,8 +99,10 @@ TEST(HostAlertsTest, ShowsTheRequestAndAnswersWithThePressedButtonsPlace) {
     });
     EXPECT_EQ(response.button, kAlertFirstButtonReturn + static_cast<int>(pressed));
     EXPECT_FALSE(response.suppressionChecked);
-    EXPECT_THAT(shown, ::testing::UnorderedElementsAre("Replace the preset?", "Its order is lost.",
-                                                       "Keep", "Replace", "Cancel"));
+    EXPECT_THAT(shown,
+                ::testing::UnorderedElementsAre(
+                    QStringLiteral("Replace the preset?"), QStringLiteral("Its order is lost."),
+                    QStringLiteral("Keep"), QStringLiteral("Replace"), QStringLiteral("Cancel")));
     EXPECT_FALSE(user.timedOut);
   }
 }
@@ -135,14 +137,15 @@ TEST(HostAlertsTest, TheCheckboxStartsAsRequestedAndAnswersAsTheUserLeftIt) {
       checkBoxTitle = box.checkBox()->text();
       initiallyTicked = box.checkBox()->isChecked();
       if (untick) QTest::mouseClick(box.checkBox(), Qt::LeftButton);
-      buttonTitled(box, "Move to Trash & Uninstall")->click();
+      buttonTitled(box, QStringLiteral("Move to Trash & Uninstall"))->click();
     });
 
     const AlertResponse response = alerts.runModalAlert(uninstallRequest());
     EXPECT_EQ(response.button, kAlertFirstButtonReturn);
     EXPECT_EQ(response.suppressionChecked, !untick);
-    EXPECT_EQ(checkBoxTitle,
-              "Also move Application Support, Caches & Preferences to Trash (2 items)");
+    EXPECT_EQ(
+        checkBoxTitle,
+        QStringLiteral("Also move Application Support, Caches & Preferences to Trash (2 items)"));
     EXPECT_TRUE(initiallyTicked);
   }
 }
@@ -202,7 +205,7 @@ TEST(HostAlertsTest, AnAlertAskedForOnAnotherThreadRunsOnTheMainThread) {
   bool shownOnMainThread = false;
   AlertUser user([&](QMessageBox& box) {
     shownOnMainThread = box.thread() == QApplication::instance()->thread();
-    buttonTitled(box, "Cancel")->click();
+    buttonTitled(box, QStringLiteral("Cancel"))->click();
   });
   AlertResponse response;
   std::atomic<bool> answered = false;

@@ -86,8 +86,9 @@ class ChildInstance {
  public:
   explicit ChildInstance(const fs::path& dataDirectory) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QCoreApplication::applicationFilePath(),
-                   {kChildArgument, QString::fromStdString(dataDirectory.string())});
+    process_.start(
+        QCoreApplication::applicationFilePath(),
+        {QString::fromUtf8(kChildArgument), QString::fromStdString(dataDirectory.string())});
   }
   ~ChildInstance() {
     process_.kill();

@@ -1,8 +1,8 @@
 #include "model/item_record.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace wrenfold {
 namespace {

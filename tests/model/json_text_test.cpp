@@ -1,6 +1,7 @@
 #include "model/json_text.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 namespace wrenfold {
@@ -15,7 +16,9 @@ TEST(ToCompactJson, EscapesSlashesInKeysAndValuesWithoutAddingWhitespace) {
 
 TEST(ToCompactJson, KeepsUtf8AsIsAndReplacesInvalidBytes) {
   EXPECT_EQ(toCompactJson(json("Bühne · Café")), "\"Bühne · Café\"");
-  EXPECT_EQ(toCompactJson(json("a\xFF" "b")), "\"a\uFFFDb\"");
+  EXPECT_EQ(toCompactJson(json("a\xFF"
+                               "b")),
+            "\"a\uFFFDb\"");
 }
 
 }  // namespace

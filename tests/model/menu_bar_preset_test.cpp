@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 namespace wrenfold {
@@ -57,9 +58,8 @@ TEST(PresetToJson, WritesAllEightKeysAndReadsBackEqual) {
   EXPECT_EQ(presetFromJson(object), preset);
 }
 
-MenuBarItemFields item(std::string id, std::string bundleId, std::string appName,
-                       std::string title, std::string description,
-                       std::optional<std::string> ccKey = std::nullopt) {
+MenuBarItemFields item(std::string id, std::string bundleId, std::string appName, std::string title,
+                       std::string description, std::optional<std::string> ccKey = std::nullopt) {
   MenuBarItemFields fields;
   fields.id = std::move(id);
   fields.bundleId = std::move(bundleId);
@@ -87,8 +87,7 @@ TEST(HiddenMatcherMatches, MatchesTextFieldsCaseInsensitivelyAndModuleKeysExactl
       {"name merely beginning with it", "Sound", item("x", "", "Soundboard Pro", "", ""), true},
       {"person named in description", "Ilsen Varrow",
        item("x", "", "", "", "ILSEN VARROW's account"), true},
-      {"title never consulted", "Recognize Music", item("x", "", "", "Recognize Music", ""),
-       false},
+      {"title never consulted", "Recognize Music", item("x", "", "", "Recognize Music", ""), false},
       {"module key equal in other case", "SOUND", item("x", "", "", "", "", "Sound"), true},
       {"module key is not a substring test", "Focus", item("x", "", "", "", "", "FocusModes"),
        false},
@@ -96,8 +95,7 @@ TEST(HiddenMatcherMatches, MatchesTextFieldsCaseInsensitivelyAndModuleKeysExactl
        item("com.apple.controlcenter::FocusModes", "com.apple.controlcenter", "", "", "",
             "FocusModes"),
        true},
-      {"nothing in common", "org.videolan.vlc", item("x", "com.example.app", "App", "", ""),
-       false},
+      {"nothing in common", "org.videolan.vlc", item("x", "com.example.app", "App", "", ""), false},
       {"empty matcher", "", item("x", "", "", "", ""), true},
   };
   for (const Case& c : cases) {

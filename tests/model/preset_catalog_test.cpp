@@ -1,10 +1,10 @@
 #include "model/preset_catalog.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "model/wrenfold_config.h"

@@ -1,9 +1,9 @@
 #include "model/wrenfold_config.h"
 
-#include <functional>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace wrenfold {
@@ -25,8 +25,14 @@ WrenfoldConfig populatedConfig() {
   config.favoritePresetIds = {"stage-ab", "teaching-clean"};
   config.presetCustomOrders = {{"teaching-clean", {"com.apple.controlcenter::Sound"}}};
   config.presetCustomHidden = {{"stage-ab", {"Battery"}}};
-  config.customPresets = {{"stage-ab", "Stage A/B · Bühne", "Studio & Audio", "84-101/102 demo",
-                           "A/B", {"com.quillfen.hushmark"}, {"Now Playing"}, {"NowPlaying"}}};
+  config.customPresets = {{"stage-ab",
+                           "Stage A/B · Bühne",
+                           "Studio & Audio",
+                           "84-101/102 demo",
+                           "A/B",
+                           {"com.quillfen.hushmark"},
+                           {"Now Playing"},
+                           {"NowPlaying"}}};
   config.showFloatingBar = true;
   config.autoApplyOnDrop = true;
   return config;
@@ -35,8 +41,8 @@ WrenfoldConfig populatedConfig() {
 json populatedJson() { return json::parse(encodeWrenfoldConfig(populatedConfig())); }
 
 TEST(DecodeWrenfoldConfig, RejectsTextThatIsNotAJsonObject) {
-  for (const char* text : {"", "   ", "{\"schemaVersion\":4,", "[]", "\"config\"", "null", "4",
-                           "{\"a\":\"\xFF\"}"}) {
+  for (const char* text :
+       {"", "   ", "{\"schemaVersion\":4,", "[]", "\"config\"", "null", "4", "{\"a\":\"\xFF\"}"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(decodeWrenfoldConfig(text));
   }
@@ -65,26 +71,46 @@ TEST(DecodeWrenfoldConfig, MalformedValuesAreDroppedAloneAndNamed) {
   const std::vector<Case> cases = {
       {"pinnedKeys", nullptr, [](auto& c) { c.pinnedKeys.clear(); }, {}},
       {"orderedKeys", 5, [](auto& c) { c.orderedKeys.clear(); }, {"/orderedKeys"}},
-      {"hiddenKeys", {"Battery", 3}, [](auto& c) { c.hiddenKeys = {"Battery"}; },
+      {"hiddenKeys",
+       {"Battery", 3},
+       [](auto& c) { c.hiddenKeys = {"Battery"}; },
        {"/hiddenKeys/1"}},
-      {"activePresetId", 7, [&](auto& c) { c.activePresetId = fresh.activePresetId; },
+      {"activePresetId",
+       7,
+       [&](auto& c) { c.activePresetId = fresh.activePresetId; },
        {"/activePresetId"}},
-      {"favoritePresetIds", {1}, [&](auto& c) { c.favoritePresetIds.clear(); },
+      {"favoritePresetIds",
+       {1},
+       [&](auto& c) { c.favoritePresetIds.clear(); },
        {"/favoritePresetIds/0"}},
-      {"presetCustomOrders", json::array(), [](auto& c) { c.presetCustomOrders.clear(); },
+      {"presetCustomOrders",
+       json::array(),
+       [](auto& c) { c.presetCustomOrders.clear(); },
        {"/presetCustomOrders"}},
-      {"presetCustomOrders", {{"a", {"x"}}, {"b/c", "x"}},
-       [](auto& c) { c.presetCustomOrders = {{"a", {"x"}}}; }, {"/presetCustomOrders/b~1c"}},
-      {"presetCustomHidden", {{"a", {"x", nullptr}}},
-       [](auto& c) { c.presetCustomHidden = {{"a", {"x"}}}; }, {"/presetCustomHidden/a/1"}},
-      {"customPresets", {{{"name", 42}, {"id", "b"}}, {{"id", "a"}, {"name", "A"}}},
-       [](auto& c) { c.customPresets = {*presetFromJson({{"id", "a"}, {"name", "A"}})}; },
+      {"presetCustomOrders",
+       {{"a", {"x"}}, {"b/c", "x"}},
+       [](auto& c) {
+         c.presetCustomOrders = {{"a", {"x"}}};
+       },
+       {"/presetCustomOrders/b~1c"}},
+      {"presetCustomHidden",
+       {{"a", {"x", nullptr}}},
+       [](auto& c) {
+         c.presetCustomHidden = {{"a", {"x"}}};
+       },
+       {"/presetCustomHidden/a/1"}},
+      {"customPresets",
+       {{{"name", 42}, {"id", "b"}}, {{"id", "a"}, {"name", "A"}}},
+       [](auto& c) {
+         c.customPresets = {*presetFromJson({{"id", "a"}, {"name", "A"}})};
+       },
        {"/customPresets/0"}},
-      {"customPresets", json::object(), [](auto& c) { c.customPresets.clear(); },
+      {"customPresets",
+       json::object(),
+       [](auto& c) { c.customPresets.clear(); },
        {"/customPresets"}},
       {"showFloatingBar", 1, [](auto& c) { c.showFloatingBar = false; }, {"/showFloatingBar"}},
-      {"autoApplyOnDrop", "true", [](auto& c) { c.autoApplyOnDrop = false; },
-       {"/autoApplyOnDrop"}},
+      {"autoApplyOnDrop", "true", [](auto& c) { c.autoApplyOnDrop = false; }, {"/autoApplyOnDrop"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
@@ -184,11 +210,11 @@ TEST(EncodeWrenfoldConfig, WritesAllElevenKeysCompactlyWithSlashesEscaped) {
   const json object = json::parse(text);
   std::vector<std::string> keys;
   for (const auto& [key, value] : object.items()) keys.push_back(key);
-  EXPECT_THAT(keys, ::testing::UnorderedElementsAre(
-                        "schemaVersion", "pinnedKeys", "orderedKeys", "hiddenKeys",
-                        "activePresetId", "favoritePresetIds", "presetCustomOrders",
-                        "presetCustomHidden", "customPresets", "showFloatingBar",
-                        "autoApplyOnDrop"));
+  EXPECT_THAT(
+      keys, ::testing::UnorderedElementsAre("schemaVersion", "pinnedKeys", "orderedKeys",
+                                            "hiddenKeys", "activePresetId", "favoritePresetIds",
+                                            "presetCustomOrders", "presetCustomHidden",
+                                            "customPresets", "showFloatingBar", "autoApplyOnDrop"));
   EXPECT_THAT(text, HasSubstr(R"("presetCustomOrders":{})"));
   EXPECT_THAT(text, HasSubstr(R"("customPresets":[])"));
   EXPECT_THAT(text, Not(HasSubstr(" ")));

@@ -46,19 +46,19 @@ TEST_F(AppLifecycleTest, LaunchedAppCreatesItsItemsWhereItsPreferencesSayAndTake
   makeMac(world);
   const AppDefinition kempt = appWithItems("Kempt", "com.emberline.kempt", {"Kempt", "Meter"});
 
-  mac->withWorld([&](World& world) {
-    EXPECT_EQ(launchApplication(world, appWithItems("Other", "com.other", {"Other"}), 1), 400);
-    EXPECT_EQ(launchApplication(world, kempt, 2), 401);
-    EXPECT_EQ(world.nextPid, 402);
+  mac->withWorld([&](World& live) {
+    EXPECT_EQ(launchApplication(live, appWithItems("Other", "com.other", {"Other"}), 1), 400);
+    EXPECT_EQ(launchApplication(live, kempt, 2), 401);
+    EXPECT_EQ(live.nextPid, 402);
     // The item with a position stored in the app's domain goes to the right end; the other
     // takes the leftmost slot.
-    EXPECT_THAT(titlesRightToLeft(world), ElementsAre("Meter@401", "Kempt@401", "Other@400"));
+    EXPECT_THAT(titlesRightToLeft(live), ElementsAre("Meter@401", "Kempt@401", "Other@400"));
 
-    EXPECT_TRUE(endApplication(world, 401, /*force=*/false, 3));
-    EXPECT_THAT(titlesRightToLeft(world), ElementsAre("Other@400"));
-    ASSERT_EQ(world.applications.size(), 1u);
-    EXPECT_EQ(world.applications[0].pid, 400);
-    EXPECT_FALSE(endApplication(world, 401, /*force=*/true, 4));
+    EXPECT_TRUE(endApplication(live, 401, /*force=*/false, 3));
+    EXPECT_THAT(titlesRightToLeft(live), ElementsAre("Other@400"));
+    ASSERT_EQ(live.applications.size(), 1u);
+    EXPECT_EQ(live.applications[0].pid, 400);
+    EXPECT_FALSE(endApplication(live, 401, /*force=*/true, 4));
   });
   EXPECT_THAT(eventsOfKind("launch"), ElementsAre(SimEvent{1, "launch", {"400", "Other"}},
                                                   SimEvent{2, "launch", {"401", "Kempt"}}));
@@ -70,13 +70,13 @@ TEST_F(AppLifecycleTest, AppThatIgnoresQuitRequestsEndsOnlyWhenForced) {
   AppDefinition stubborn = appWithItems("Stubborn", "com.stubborn", {"Stubborn"});
   stubborn.onTerminate = TerminateBehavior::ignores;
 
-  mac->withWorld([&](World& world) {
-    const auto pid = launchApplication(world, stubborn, 1);
-    EXPECT_FALSE(endApplication(world, pid, /*force=*/false, 2));
-    EXPECT_THAT(titlesRightToLeft(world), ElementsAre("Stubborn@400"));
-    EXPECT_TRUE(endApplication(world, pid, /*force=*/true, 3));
-    EXPECT_THAT(world.statusItems, IsEmpty());
-    EXPECT_THAT(world.applications, IsEmpty());
+  mac->withWorld([&](World& live) {
+    const auto pid = launchApplication(live, stubborn, 1);
+    EXPECT_FALSE(endApplication(live, pid, /*force=*/false, 2));
+    EXPECT_THAT(titlesRightToLeft(live), ElementsAre("Stubborn@400"));
+    EXPECT_TRUE(endApplication(live, pid, /*force=*/true, 3));
+    EXPECT_THAT(live.statusItems, IsEmpty());
+    EXPECT_THAT(live.applications, IsEmpty());
   });
   EXPECT_THAT(eventsOfKind("terminate-ignored"),
               ElementsAre(SimEvent{2, "terminate-ignored", {"400", "Stubborn"}}));
@@ -108,7 +108,7 @@ TEST_F(AppLifecycleTest, ControlCenterRestartShowsTheModulesItsPreferencesShowIn
   user["NSStatusItem Visible FocusModes"] = std::string("false");
   makeMac(world);
 
-  mac->withWorld([](World& world) { restartControlCenter(world, 1); });
+  mac->withWorld([](World& live) { restartControlCenter(live, 1); });
   const World first = snapshot();
   ASSERT_EQ(first.applications.size(), 1u);
   EXPECT_EQ(first.applications[0].app.bundleId, "com.apple.controlcenter");
@@ -119,7 +119,7 @@ TEST_F(AppLifecycleTest, ControlCenterRestartShowsTheModulesItsPreferencesShowIn
   EXPECT_THAT(std::vector(titles.begin() + 2, titles.end()),
               UnorderedElementsAre("Battery@400", "Sound@400", "Display@400", "FocusModes@400"));
 
-  mac->withWorld([](World& world) { restartControlCenter(world, 2); });
+  mac->withWorld([](World& live) { restartControlCenter(live, 2); });
   const World second = snapshot();
   ASSERT_EQ(second.applications.size(), 1u);
   EXPECT_EQ(second.applications[0].pid, 401);

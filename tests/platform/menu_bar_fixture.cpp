@@ -10,8 +10,7 @@ namespace wrenfold::sim {
 
 std::shared_ptr<SimulatedMac> MenuBarTest::makeMac(World world) {
   layOutMenuBar(world);
-  mac = std::make_shared<SimulatedMac>(scratch.path(), std::move(world),
-                                       virtualTimeServices(time));
+  mac = std::make_shared<SimulatedMac>(scratch.path(), std::move(world), virtualTimeServices(time));
   return mac;
 }
 
@@ -32,9 +31,9 @@ std::vector<std::string> MenuBarTest::menuBar() {
 }
 
 const SimStatusItem& MenuBarTest::item(const World& world, const std::string& title) {
-  const auto found = std::find_if(
-      world.statusItems.begin(), world.statusItems.end(),
-      [&](const SimStatusItem& item) { return item.spec.windowTitle == title; });
+  const auto found =
+      std::find_if(world.statusItems.begin(), world.statusItems.end(),
+                   [&](const SimStatusItem& item) { return item.spec.windowTitle == title; });
   if (found == world.statusItems.end()) {
     throw std::out_of_range("no status item titled " + title);
   }

@@ -20,8 +20,7 @@ inline constexpr std::int32_t kBetaPid = 20;
 inline constexpr std::int32_t kProgramPid = 30;
 
 inline SimStatusItem statusItem(std::uint32_t windowNumber, std::int32_t pid,
-                                const std::string& title, double length,
-                                bool fixedRight = false) {
+                                const std::string& title, double length, bool fixedRight = false) {
   SimStatusItem item;
   item.windowNumber = windowNumber;
   item.ownerPid = pid;

@@ -25,9 +25,7 @@ const Format kFormats[] = {
     {"binary", encodePropertyListBinary},
 };
 
-PropertyList text(const char* value) {
-  return PropertyList{std::string(value)};
-}
+PropertyList text(const char* value) { return PropertyList{std::string(value)}; }
 
 // Every kind of value, with the ones libplist is known to mangle: negative and extreme integers,
 // dates before 2001, markup and non-ASCII in text, NUL and 0xFF in data.
@@ -45,11 +43,10 @@ PropertyList everyKindOfValue() {
       {"Blob", PropertyList{PropertyList::Data{{0x00, 0x01, 0x7f, 0x80, 0xff}}}},
       {"Installed", PropertyList{PropertyList::Date{820497600.0}}},
       {"BeforeEpoch", PropertyList{PropertyList::Date{-86400.0}}},
-      {"ProgramArguments",
-       PropertyList{PropertyList::Array{text("/bin/sh"), text("-c"),
-                                        PropertyList{PropertyList::Array{}}}}},
-      {"Nested", PropertyList{PropertyList::Dictionary{
-                     {"Inner", PropertyList{PropertyList::Dictionary{}}}}}},
+      {"ProgramArguments", PropertyList{PropertyList::Array{text("/bin/sh"), text("-c"),
+                                                            PropertyList{PropertyList::Array{}}}}},
+      {"Nested",
+       PropertyList{PropertyList::Dictionary{{"Inner", PropertyList{PropertyList::Dictionary{}}}}}},
   }};
 }
 

@@ -177,8 +177,7 @@ TEST(ScenarioTest, RefusesABrokenScenarioNamingFilePlaceAndProblem) {
                                             {"pid": 500, "app": "com.emberline.kempt"}])"),
        "test.json: /applications/1/pid: duplicate pid 500, also given at /applications/0/pid"},
       // A saved world's record of a real process: a pid cut to 32 bits would reach another one.
-      {"host pid past 32 bits",
-       withApp(kKempt, R"(, "applications": [{"app": "com.emberline.kempt",
+      {"host pid past 32 bits", withApp(kKempt, R"(, "applications": [{"app": "com.emberline.kempt",
                           "hostInstance": {"pid": 4294968296, "startTicks": 5}}])"),
        "test.json: /applications/0/hostInstance/pid: the number is out of range"},
       {"host pid that kill() takes for every process",

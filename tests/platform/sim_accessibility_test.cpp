@@ -48,8 +48,8 @@ TEST_F(SimAccessibilityTest, UntrustedProcessIsRefusedUntilAPromptGrantsTrust) {
   // The request shows after the call answers, so the answer is still the old one.
   EXPECT_FALSE(accessibility.isProcessTrustedWithPrompt(true));
   EXPECT_TRUE(accessibility.isProcessTrusted());
-  EXPECT_THAT(events(*mac), ElementsAre(SimEvent{kDefaultEpoch.count() + 3, "prompt",
-                                                 {"accessibility"}}));
+  EXPECT_THAT(events(*mac),
+              ElementsAre(SimEvent{kDefaultEpoch.count() + 3, "prompt", {"accessibility"}}));
   EXPECT_EQ(accessibility.copyAttributeValue(app, "AXExtrasMenuBar"),
             AccessibilityValue{ax::Error{ax::kErrorInvalidElement}});
 
@@ -65,8 +65,8 @@ TEST_F(SimAccessibilityTest, PromptTheUserDeclinesAsksAgainEachTime) {
   EXPECT_FALSE(accessibility.isProcessTrustedWithPrompt(true));
   EXPECT_FALSE(accessibility.isProcessTrustedWithPrompt(true));
   EXPECT_FALSE(accessibility.isProcessTrusted());
-  EXPECT_THAT(events(*mac), ElementsAre(Field(&SimEvent::kind, "prompt"),
-                                        Field(&SimEvent::kind, "prompt")));
+  EXPECT_THAT(events(*mac),
+              ElementsAre(Field(&SimEvent::kind, "prompt"), Field(&SimEvent::kind, "prompt")));
   EXPECT_FALSE(accessibility.performAction(accessibility.createApplicationElement(412), "AXPress"));
 }
 
@@ -78,7 +78,6 @@ TEST_F(SimAccessibilityTest, ApplicationElementsOfOnePidAreEqual) {
             accessibility.createApplicationElement(413));
   EXPECT_NE(accessibility.createApplicationElement(0), AccessibilityElement{});
 }
-
 
 class SimAccessibilityTreeTest : public MenuBarTest {
  protected:
@@ -103,7 +102,7 @@ class SimAccessibilityTreeTest : public MenuBarTest {
 
 TEST_F(SimAccessibilityTreeTest, AnApplicationListsItsVisibleItemsRightToLeftWithTheirFrames) {
   World world = menuBarWorld();
-  world.statusItems[4].visible = false;                        // C
+  world.statusItems[4].visible = false;                       // C
   world.statusItems[5].spec.hasAccessibilityElement = false;  // D
   useWorld(world);
 
@@ -150,11 +149,11 @@ TEST_F(SimAccessibilityTreeTest, ElementsLastAsLongAsWhatTheyName) {
   const ax::Elements alphaItems = children(kAlphaPid);
   const ax::Elements betaItems = children(kBetaPid);
 
-  mac->withWorld([](World& world) {
-    std::erase_if(world.applications,
+  mac->withWorld([](World& live) {
+    std::erase_if(live.applications,
                   [](const SimApplication& app) { return app.pid == kAlphaPid; });
-    removeStatusItemsOf(world, kAlphaPid);
-    removeStatusItem(world, 105);  // C, Beta's first
+    removeStatusItemsOf(live, kAlphaPid);
+    removeStatusItem(live, 105);  // C, Beta's first
   });
 
   const AccessibilityValue invalid = ax::Error{ax::kErrorInvalidElement};
@@ -182,7 +181,7 @@ TEST_F(SimAccessibilityTreeTest, AnUnresponsiveApplicationTimesOutOnEveryElement
   const ax::Elements items = children(kAlphaPid);
   const AccessibilityElement extras = std::get<AccessibilityElement>(
       read(accessibility->createApplicationElement(kAlphaPid), "AXExtrasMenuBar"));
-  mac->withWorld([](World& world) { world.applications[1].app.accessibilityResponsive = false; });
+  mac->withWorld([](World& live) { live.applications[1].app.accessibilityResponsive = false; });
 
   const AccessibilityValue timeout = ax::Error{ax::kErrorCannotComplete};
   EXPECT_EQ(read(accessibility->createApplicationElement(kAlphaPid), "AXExtrasMenuBar"), timeout);
@@ -201,14 +200,14 @@ TEST_F(SimAccessibilityTreeTest, PressingAnItemOpensItsMenuWhenItOpensOnPress) {
   EXPECT_TRUE(accessibility->performAction(items[0], "AXPress"));
   EXPECT_FALSE(accessibility->performAction(items[1], "AXPress"));
   EXPECT_FALSE(accessibility->performAction(items[0], "AXShowMenu"));
-  EXPECT_FALSE(accessibility->performAction(accessibility->createApplicationElement(kAlphaPid),
-                                            "AXPress"));
-  mac->withWorld([](World& world) { world.accessibilityTrusted = false; });
+  EXPECT_FALSE(
+      accessibility->performAction(accessibility->createApplicationElement(kAlphaPid), "AXPress"));
+  mac->withWorld([](World& live) { live.accessibilityTrusted = false; });
   EXPECT_FALSE(accessibility->performAction(items[0], "AXPress"));
   EXPECT_EQ(read(items[0], "AXTitle"), AccessibilityValue{ax::Error{ax::kErrorAPIDisabled}});
 
-  EXPECT_THAT(snapshot().events, ElementsAre(SimEvent{time->now().count(), "menu-opened",
-                                                      {"A", "press"}}));
+  EXPECT_THAT(snapshot().events,
+              ElementsAre(SimEvent{time->now().count(), "menu-opened", {"A", "press"}}));
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(SimExternalToolsTest, KillallControlCenterBringsBackTheModulesThePreferen
     world.controlCenterModules.push_back(module);
   }
   makeMac(world);
-  mac->withWorld([](World& world) { restartControlCenter(world, 0); });
+  mac->withWorld([](World& live) { restartControlCenter(live, 0); });
   const World before = snapshot();
   ASSERT_THAT(itemTitles(before), UnorderedElementsAre("Clock", "Battery", "WiFi"));
 
@@ -174,7 +174,7 @@ TEST_F(SimExternalToolsTest, KillallInputMenuAgentRestartsItShowingItsItemOnlyWh
   makeMac(World{});
   const AppDefinition agent =
       appWithItems("TextInputMenuAgent", "com.apple.TextInputMenuAgent", {"TextInputMenu"});
-  mac->withWorld([&](World& world) { launchApplication(world, agent, 0); });
+  mac->withWorld([&](World& live) { launchApplication(live, agent, 0); });
 
   defaults({"-currentHost", "write", "com.apple.TextInputMenu", "visible", "-bool", "false"});
   EXPECT_THAT(killall("TextInputMenuAgent"), Optional(0));

@@ -178,8 +178,7 @@ TEST_F(SimFileSystemTest, TrashNumbersNamesAsTheFinderDoesAndNeverOverwrites) {
     std::vector<std::string> landings;
   };
   const Case cases[] = {
-      {"/Users/ivarrow/Report.txt", false,
-       {"Report.txt", "Report 2.txt", "Report 3.txt"}},
+      {"/Users/ivarrow/Report.txt", false, {"Report.txt", "Report 2.txt", "Report 3.txt"}},
       {"/Applications/Kempt.app", true, {"Kempt.app", "Kempt 2.app"}},
       {"/Users/ivarrow/.hidden", false, {".hidden", ".hidden 2"}},
       {"/Users/ivarrow/README", true, {"README", "README 2"}},
@@ -191,8 +190,7 @@ TEST_F(SimFileSystemTest, TrashNumbersNamesAsTheFinderDoesAndNeverOverwrites) {
       const fs::path host = root / c.path.substr(1);
       hostWrite(c.directory ? host / "Contents/Info.plist" : host, content);
 
-      EXPECT_THAT(files.trashItem(c.path),
-                  Optional("/Users/ivarrow/.Trash/" + c.landings[copy]));
+      EXPECT_THAT(files.trashItem(c.path), Optional("/Users/ivarrow/.Trash/" + c.landings[copy]));
       EXPECT_FALSE(fs::exists(host));
     }
     for (std::size_t copy = 0; copy < c.landings.size(); ++copy) {
@@ -214,7 +212,8 @@ TEST_F(SimFileSystemTest, TrashRefusesWhatCannotMove) {
 }
 
 TEST_F(SimFileSystemTest, ReadsPropertyListDictionariesAndNothingElse) {
-  hostWrite(root / "Library/LaunchAgents/com.example.xml.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+  hostWrite(root / "Library/LaunchAgents/com.example.xml.plist",
+            R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
 <dict>
@@ -240,16 +239,16 @@ TEST_F(SimFileSystemTest, ReadsPropertyListDictionariesAndNothingElse) {
       files.readPropertyListDictionary("/Library/LaunchAgents/com.example.xml.plist");
   ASSERT_TRUE(agent.has_value());
   EXPECT_EQ(agent->at("Label"), PropertyList{std::string("com.example.xml")});
-  const PropertyList arguments{PropertyList::Array{
-      {std::string("/Applications/Kempt.app/Contents/MacOS/Kempt")},
-      {std::string("--background")}}};
+  const PropertyList arguments{
+      PropertyList::Array{{std::string("/Applications/Kempt.app/Contents/MacOS/Kempt")},
+                          {std::string("--background")}}};
   EXPECT_EQ(agent->at("ProgramArguments"), arguments);
   EXPECT_EQ(agent->at("RunAtLoad"), PropertyList{true});
   EXPECT_EQ(agent->at("Nice"), PropertyList{std::int64_t{-5}});
 
-  for (const char* path : {"/Library/LaunchAgents/array.plist",
-                           "/Library/LaunchAgents/corrupt.plist",
-                           "/Library/LaunchAgents/missing.plist", "/Library/LaunchAgents"}) {
+  for (const char* path :
+       {"/Library/LaunchAgents/array.plist", "/Library/LaunchAgents/corrupt.plist",
+        "/Library/LaunchAgents/missing.plist", "/Library/LaunchAgents"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(files.readPropertyListDictionary(path), std::nullopt);
   }

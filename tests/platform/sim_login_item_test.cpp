@@ -29,7 +29,7 @@ TEST_F(SimLoginItemTest, RegisteringAndUnregisteringFollowTheSystemsStatus) {
     SimLoginItem loginItem(mac);
     EXPECT_EQ(loginItem.status(), c.from);
     EXPECT_EQ(loginItem.unregisterItem(), c.unregisters);
-    mac->withWorld([&](World& world) { world.programLoginItem = c.from; });
+    mac->withWorld([&](World& live) { live.programLoginItem = c.from; });
     EXPECT_EQ(loginItem.registerItem(), c.registers);
     EXPECT_EQ(loginItem.status(), c.afterRegister);
   }

@@ -50,9 +50,8 @@ class SimStatusBarTest : public MenuBarTest {
 };
 
 TEST_F(SimStatusBarTest, NewItemsAreNamedInTurnAndPlacedByThePositionStoredForTheName) {
-  mac->withWorld([](World& world) {
-    world.preferences[kOwnDomain][preferredPositionKey("Item-0")] = 75.0;
-  });
+  mac->withWorld(
+      [](World& world) { world.preferences[kOwnDomain][preferredPositionKey("Item-0")] = 75.0; });
 
   const auto first = statusBar->createStatusItem(24);
   auto second = statusBar->createStatusItem(18);
@@ -64,9 +63,8 @@ TEST_F(SimStatusBarTest, NewItemsAreNamedInTurnAndPlacedByThePositionStoredForTh
   EXPECT_EQ(worldItem(*first).ownerPid, kProgramPid);
   // 75 from the right edge is right of every movable item; without a position the second one
   // takes the leftmost slot on screen.
-  EXPECT_THAT(menuBar(),
-              ElementsAre("Clock", "CC", "Item-0", "A", "B", "C", "Item-1", "D", "|", "E", "F",
-                          "G"));
+  EXPECT_THAT(menuBar(), ElementsAre("Clock", "CC", "Item-0", "A", "B", "C", "Item-1", "D", "|",
+                                     "E", "F", "G"));
 
   const auto again = statusBar->createStatusItem(18);
   EXPECT_EQ(again->autosaveName(), "Item-2");
@@ -86,8 +84,8 @@ TEST_F(SimStatusBarTest, ANewAutosaveNameRenamesTheWindowAndMovesItWhereTheNameW
   item->setAutosaveName("WrenfoldHiddenSpacerItem");
 
   EXPECT_EQ(item->autosaveName(), "WrenfoldHiddenSpacerItem");
-  EXPECT_THAT(menuBar(), ElementsAre("Clock", "CC", "A", "WrenfoldHiddenSpacerItem", "B", "C",
-                                     "D", "|", "E", "F", "G"));
+  EXPECT_THAT(menuBar(), ElementsAre("Clock", "CC", "A", "WrenfoldHiddenSpacerItem", "B", "C", "D",
+                                     "|", "E", "F", "G"));
 }
 
 TEST_F(SimStatusBarTest, ASpacerAt10000HidesWhatIsLeftOfItAndAt18LetsItBack) {
@@ -99,16 +97,16 @@ TEST_F(SimStatusBarTest, ASpacerAt10000HidesWhatIsLeftOfItAndAt18LetsItBack) {
   spacer->setLength(10000);
 
   EXPECT_EQ(spacer->length(), 10000);
-  EXPECT_THAT(menuBar(), ElementsAre("Clock", "CC", "A", "|", "Item-0", "B", "C", "D", "E", "F",
-                                     "G"));
+  EXPECT_THAT(menuBar(),
+              ElementsAre("Clock", "CC", "A", "|", "Item-0", "B", "C", "D", "E", "F", "G"));
   const World hidden = snapshot();
   EXPECT_EQ(item(hidden, "Item-0").x, -10000);
   // Everything hidden stands left of the spacer's left edge.
   EXPECT_EQ(item(hidden, "B").x + 40, item(hidden, "Item-0").x);
 
   spacer->setLength(18);
-  EXPECT_THAT(menuBar(), ElementsAre("Clock", "CC", "A", "Item-0", "B", "C", "D", "|", "E", "F",
-                                     "G"));
+  EXPECT_THAT(menuBar(),
+              ElementsAre("Clock", "CC", "A", "Item-0", "B", "C", "D", "|", "E", "F", "G"));
   spacer->setVisible(false);
   EXPECT_FALSE(spacer->isVisible());
   EXPECT_THAT(menuBar(), ElementsAre("Clock", "CC", "A", "B", "C", "D", "E", "|", "F", "G"));
@@ -166,8 +164,8 @@ TEST_F(SimStatusBarTest, AClickOrAPressRunsTheButtonActionOnTheMainQueue) {
 TEST_F(SimStatusBarTest, ReleasingTheItemRemovesItAndAGoneItemIgnoresEveryCall) {
   auto kept = statusBar->createStatusItem(24);
   statusBar->createStatusItem(30).reset();
-  EXPECT_THAT(menuBar(), ElementsAre("Clock", "CC", "A", "B", "C", "D", "Item-0", "|", "E", "F",
-                                     "G"));
+  EXPECT_THAT(menuBar(),
+              ElementsAre("Clock", "CC", "A", "B", "C", "D", "Item-0", "|", "E", "F", "G"));
 
   mac->withWorld([](World& world) { removeStatusItemsOf(world, kProgramPid); });
   const World before = snapshot();

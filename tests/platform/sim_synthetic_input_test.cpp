@@ -51,8 +51,8 @@ class SimSyntheticInputTest : public MenuBarTest {
   void targetedCommandDrag(std::uint32_t pickUp, std::int32_t pickUpOwner, std::uint32_t dropBeside,
                            std::int32_t dropOwner, double dropX) {
     postKey(true);
-    auto down = input->createMouseEvent(EventSource::hidSystemState,
-                                        InputEventType::leftMouseDown, Point{0, kMenuBarY});
+    auto down = input->createMouseEvent(EventSource::hidSystemState, InputEventType::leftMouseDown,
+                                        Point{0, kMenuBarY});
     ASSERT_TRUE(down);
     down->flags = kEventFlagMaskCommand;
     input->postToWindow(*down, pickUp, pickUpOwner);
@@ -80,18 +80,48 @@ TEST_F(SimSyntheticInputTest, TargetedDragsReachItemsOffScreenAndDropBesideTheNa
     std::vector<std::string> bar;
   };
   const std::vector<Case> cases = {
-      {"overflowed G right of A, by A's right half", 109, kBetaPid, 103, kAlphaPid, 895,
+      {"overflowed G right of A, by A's right half",
+       109,
+       kBetaPid,
+       103,
+       kAlphaPid,
+       895,
        {"Clock", "CC", "G", "A", "B", "C", "D", "|", "E", "F"}},
-      {"overflowed G left of A, by A's left half", 109, kBetaPid, 103, kAlphaPid, 865,
+      {"overflowed G left of A, by A's left half",
+       109,
+       kBetaPid,
+       103,
+       kAlphaPid,
+       865,
        {"Clock", "CC", "A", "G", "B", "C", "D", "|", "E", "F"}},
-      {"on-screen B beside overflowed F, off screen", 104, kAlphaPid, 108, kBetaPid, -30,
+      {"on-screen B beside overflowed F, off screen",
+       104,
+       kAlphaPid,
+       108,
+       kBetaPid,
+       -30,
        {"Clock", "CC", "A", "C", "D", "E", "F", "|", "B", "G"}},
-      {"never right of the fixed items", 105, kBetaPid, 102, kControlCenterPid, 931,
+      {"never right of the fixed items",
+       105,
+       kBetaPid,
+       102,
+       kControlCenterPid,
+       931,
        {"Clock", "CC", "C", "A", "B", "D", "E", "|", "F", "G"}},
-      {"the clock is not picked up", 101, kControlCenterPid, 107, kBetaPid, 705,
+      {"the clock is not picked up",
+       101,
+       kControlCenterPid,
+       107,
+       kBetaPid,
+       705,
        {"Clock", "CC", "A", "B", "C", "D", "E", "|", "F", "G"}},
-      {"a press posted to a process that does not own the window", 109, kAlphaPid, 103, kAlphaPid,
-       895, {"Clock", "CC", "A", "B", "C", "D", "E", "|", "F", "G"}},
+      {"a press posted to a process that does not own the window",
+       109,
+       kAlphaPid,
+       103,
+       kAlphaPid,
+       895,
+       {"Clock", "CC", "A", "B", "C", "D", "E", "|", "F", "G"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,8 +148,8 @@ TEST_F(SimSyntheticInputTest, CommandDragPutsTheItemBeforeTheFirstItemRightOfThe
   EXPECT_THAT(menuBar(), ElementsAre("Clock", "CC", "A", "D", "B", "C", "E", "|", "F", "G"));
   const World world = snapshot();
   EXPECT_EQ(item(world, "D").x, 822);
-  EXPECT_THAT(eventsOfKind("drag"), ElementsAre(SimEvent{time->now().count(), "drag",
-                                                         {"D", "742", "822"}}));
+  EXPECT_THAT(eventsOfKind("drag"),
+              ElementsAre(SimEvent{time->now().count(), "drag", {"D", "742", "822"}}));
   // Its owner finds the place it was given: 1000 - (822 + 40).
   EXPECT_EQ(world.preferences.at("com.example.beta").at("NSStatusItem Preferred Position D"),
             PreferenceValue{138.0});
@@ -136,11 +166,17 @@ TEST_F(SimSyntheticInputTest, DropsFindTheirSlotAmongTheItemsAsTheyStood) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"onto the fixed items it lands left of them", 720, 960,
+      {"onto the fixed items it lands left of them",
+       720,
+       960,
        {"Clock", "CC", "E", "A", "B", "C", "D", "|", "F", "G"}},
-      {"past the leftmost item it becomes the leftmost", 870, 705,
+      {"past the leftmost item it becomes the leftmost",
+       870,
+       705,
        {"Clock", "CC", "B", "C", "D", "E", "A", "|", "F", "G"}},
-      {"onto its own place it stays", 800, 805,
+      {"onto its own place it stays",
+       800,
+       805,
        {"Clock", "CC", "A", "B", "C", "D", "E", "|", "F", "G"}},
   };
   for (const Case& test : cases) {
@@ -173,8 +209,8 @@ TEST_F(SimSyntheticInputTest, WithoutCommandAPressOpensTheMenuAndMovesNothing) {
   commandDrag(760, 845, /*flags=*/0);
 
   EXPECT_EQ(snapshot().statusItems, before.statusItems);
-  EXPECT_THAT(snapshot().events, ElementsAre(SimEvent{time->now().count(), "menu-opened",
-                                                      {"D", "click"}}));
+  EXPECT_THAT(snapshot().events,
+              ElementsAre(SimEvent{time->now().count(), "menu-opened", {"D", "click"}}));
 }
 
 TEST_F(SimSyntheticInputTest, AnItemThatIgnoresDragsIsPickedUpButStaysPut) {
@@ -185,8 +221,8 @@ TEST_F(SimSyntheticInputTest, AnItemThatIgnoresDragsIsPickedUpButStaysPut) {
 
   EXPECT_EQ(snapshot().statusItems, before.statusItems);
   EXPECT_EQ(snapshot().preferences, before.preferences);
-  EXPECT_THAT(eventsOfKind("drag"), ElementsAre(SimEvent{time->now().count(), "drag",
-                                                         {"D", "742", "742", "ignored"}}));
+  EXPECT_THAT(eventsOfKind("drag"),
+              ElementsAre(SimEvent{time->now().count(), "drag", {"D", "742", "742", "ignored"}}));
 }
 
 TEST_F(SimSyntheticInputTest, ThePointerCanBeReadAndWarpedUnlessEventsCannotBeCreated) {
@@ -199,8 +235,7 @@ TEST_F(SimSyntheticInputTest, ThePointerCanBeReadAndWarpedUnlessEventsCannotBeCr
   EXPECT_EQ(input->currentPointerLocation(), std::nullopt);
   EXPECT_EQ(input->createMouseEvent(EventSource::none, InputEventType::leftMouseDown, Point{}),
             std::nullopt);
-  EXPECT_EQ(input->createKeyboardEvent(EventSource::none, kVirtualKeyCommand, true),
-            std::nullopt);
+  EXPECT_EQ(input->createKeyboardEvent(EventSource::none, kVirtualKeyCommand, true), std::nullopt);
 }
 
 TEST_F(SimSyntheticInputTest, TheCommandKeyIsHeldBetweenItsKeyDownAndKeyUp) {

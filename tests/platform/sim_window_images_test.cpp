@@ -74,11 +74,22 @@ TEST_F(SimWindowImagesTest, AnItemIsDrawnAtTwiceItsSizeOnTheMenuBarInItsInk) {
 }
 
 TEST_F(SimWindowImagesTest, EachSymbolHasItsOwnPictureAndUnknownOnesAShapeOfTheirOwn) {
-  const std::vector<std::string> symbols = {
-      "wifi",       "battery.100",       "battery.25",   "speaker.wave.2.fill",
-      "bluetooth",  "magnifyingglass",   "moon.fill",    "person.crop.circle",
-      "switch.2",   "display",           "play.circle",  "sun.max.fill",
-      "cellularbars", "dot.radiowaves.left.and.right", "waveform.circle.fill", "no.such.symbol"};
+  const std::vector<std::string> symbols = {"wifi",
+                                            "battery.100",
+                                            "battery.25",
+                                            "speaker.wave.2.fill",
+                                            "bluetooth",
+                                            "magnifyingglass",
+                                            "moon.fill",
+                                            "person.crop.circle",
+                                            "switch.2",
+                                            "display",
+                                            "play.circle",
+                                            "sun.max.fill",
+                                            "cellularbars",
+                                            "dot.radiowaves.left.and.right",
+                                            "waveform.circle.fill",
+                                            "no.such.symbol"};
   std::set<std::vector<std::uint8_t>> pictures;
   for (const std::string& symbol : symbols) {
     SCOPED_TRACE(symbol);

@@ -65,16 +65,16 @@ TEST_F(SimulatedPlatformTest, OwnPreferencesLiveInTheWorldBesideOtherDomains) {
   preferences.setBool("NSStatusItem Preferred Position Item-0", true);
   preferences.synchronize();
 
-  EXPECT_THAT(snapshot().preferences,
-              UnorderedElementsAre(
-                  Pair("com.apple.controlcenter",
-                       ElementsAre(Pair("NSStatusItem Visible Battery", PreferenceValue{true}))),
-                  Pair(kOwnPreferencesDomain,
-                       ElementsAre(Pair("NSStatusItem Preferred Position Item-0",
-                                        PreferenceValue{true}),
-                                   Pair("NSStatusItem Preferred Position "
-                                        "WrenfoldHiddenSpacerItem",
-                                        PreferenceValue{1182.0})))));
+  EXPECT_THAT(
+      snapshot().preferences,
+      UnorderedElementsAre(
+          Pair("com.apple.controlcenter",
+               ElementsAre(Pair("NSStatusItem Visible Battery", PreferenceValue{true}))),
+          Pair(kOwnPreferencesDomain,
+               ElementsAre(Pair("NSStatusItem Preferred Position Item-0", PreferenceValue{true}),
+                           Pair("NSStatusItem Preferred Position "
+                                "WrenfoldHiddenSpacerItem",
+                                PreferenceValue{1182.0})))));
 }
 
 TEST_F(SimulatedPlatformTest, ServicesKeepTheMacAliveAndLogWhatTheyDo) {
@@ -109,8 +109,7 @@ TEST_F(SimulatedPlatformTest, TheTrashTakesNothingInsideAProtectedPlace) {
   std::filesystem::create_symlink("/Applications", scratch.path() / "Apps");
 
   EXPECT_EQ(platform.files->trashItem("/Applications/Kempt.app"), std::nullopt);
-  EXPECT_EQ(platform.files->trashItem("/Applications/Kempt.app/Contents/Info.plist"),
-            std::nullopt);
+  EXPECT_EQ(platform.files->trashItem("/Applications/Kempt.app/Contents/Info.plist"), std::nullopt);
   EXPECT_EQ(platform.files->trashItem("/Apps/Kempt.app"), std::nullopt);
   EXPECT_TRUE(std::filesystem::exists(scratch.path() / "Applications/Kempt.app/Contents"));
   EXPECT_THAT(platform.files->trashItem("/Applications/Kempt.app Beta.app"),

@@ -76,9 +76,9 @@ TEST(VirtualTimeTest, WorkQueuedByWorkRunsWhenDueInsideTheWindow) {
 
   time.advance(Seconds{1});
 
-  EXPECT_THAT(log.runs, ElementsAre(Pair("outer", 0.0), Pair("posted from outer", 0.0),
-                                    Pair("delayed from outer", 0.5),
-                                    Pair("background from delayed", 0.5)));
+  EXPECT_THAT(log.runs,
+              ElementsAre(Pair("outer", 0.0), Pair("posted from outer", 0.0),
+                          Pair("delayed from outer", 0.5), Pair("background from delayed", 0.5)));
   EXPECT_DOUBLE_EQ(log.elapsed(), 1.0);
   EXPECT_THAT(time.nextDueIn(), Optional(Seconds{2}));
 }

@@ -1,12 +1,9 @@
 #include "app/app_delegate.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 
 #include "app/desktop_menu_bar_view.h"
 #include "app/quick_menu.h"
@@ -44,9 +42,9 @@ class AppDelegateTest : public testing::SimulatedMacFixture {
 
   WrenfoldAppDelegate& launch(std::vector<std::string> arguments = {"wrenfold"}) {
     // The simulated release: the studio's checker makes no request and sets no timer.
-    delegate_ = std::make_unique<WrenfoldAppDelegate>(
-        platform_, std::move(arguments), UpdateSettings{.simulateOutOfDate = true},
-        WrenfoldAppDelegate::Hooks{});
+    delegate_ = std::make_unique<WrenfoldAppDelegate>(platform_, std::move(arguments),
+                                                      UpdateSettings{.simulateOutOfDate = true},
+                                                      WrenfoldAppDelegate::Hooks{});
     EXPECT_TRUE(delegate_->applicationDidFinishLaunching());
     time_->runUntilIdle();
     return *delegate_;

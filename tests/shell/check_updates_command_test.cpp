@@ -1,12 +1,12 @@
+#include "app/check_updates_command.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/check_updates_command.h"
 #include "support/loopback_http_server.h"
 #include "support/manifest_text.h"
 #include "support/temp_dir.h"

@@ -22,8 +22,7 @@ class DesktopMenuBarViewTest : public testing::SimulatedMacFixture {
     startMac();
     view_ = std::make_unique<DesktopMenuBarView>(mac_, platform_);
     delegate_ = std::make_unique<WrenfoldAppDelegate>(
-        platform_, std::vector<std::string>{"wrenfold"},
-        UpdateSettings{.simulateOutOfDate = true},
+        platform_, std::vector<std::string>{"wrenfold"}, UpdateSettings{.simulateOutOfDate = true},
         WrenfoldAppDelegate::Hooks{
             .quickMenuPosition = [this] { return view_->ownItemMenuPosition(); }});
     ASSERT_TRUE(delegate_->applicationDidFinishLaunching());

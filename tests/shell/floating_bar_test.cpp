@@ -13,8 +13,8 @@
 #include "app/pinned_items.h"
 #include "app/program_launch.h"
 #include "model/item_labels.h"
-#include "ui/item_badge.h"
 #include "support/simulated_mac_fixture.h"
+#include "ui/item_badge.h"
 
 namespace wrenfold {
 namespace {
@@ -30,7 +30,8 @@ std::string toolsScenario(bool withOwnApp) {
       "bundleId": "com.ilsen.ledgerline", "name": "Ledgerline", "statusItems": [
       {"windowTitle": "Ledger", "autosaveName": "Ledger"}]})"
                                         : "";
-  const std::string ownRunning = withOwnApp ? R"(, {"pid": 630, "app": "com.ilsen.ledgerline"})" : "";
+  const std::string ownRunning =
+      withOwnApp ? R"(, {"pid": 630, "app": "com.ilsen.ledgerline"})" : "";
   const std::string ownItem = withOwnApp ? R"(, {"owner": 630, "item": "Ledger"})" : "";
   return R"({
   "screen": {"width": 1400, "notch": null, "appMenusEndX": 300},
@@ -98,7 +99,9 @@ TEST_F(FloatingBarTest, ShowsItemsPinnedByKeyOrBundleAndTheUsersOwnAppsWhetherPi
     std::vector<std::string> shown;
   } cases[] = {
       {"nothing pinned, no own app", false, R"(["no.such::item"])", {}},
-      {"pinned by key and by bundle", false, R"(["com.example.tool::item-1", "com.example.pad"])",
+      {"pinned by key and by bundle",
+       false,
+       R"(["com.example.tool::item-1", "com.example.pad"])",
        {"com.example.pad::item-0", "com.example.tool::item-1"}},
       {"an own app, not pinned", true, R"(["no.such::item"])", {"com.ilsen.ledgerline::item-0"}},
   };

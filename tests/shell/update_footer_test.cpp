@@ -78,7 +78,8 @@ TEST_F(UpdateFooterTest, TheBannerOffersUpdateAndNewsAndShowsUpdatingWhileInstal
 
   UpdateBannerView* banner = area_->banner();
   QTest::mouseClick(banner->whatsNewButton(), Qt::LeftButton);
-  EXPECT_THAT(eventDetails("open-url"), ElementsAre(ElementsAre("https://updates.example/wrenfold#downloads")));
+  EXPECT_THAT(eventDetails("open-url"),
+              ElementsAre(ElementsAre("https://updates.example/wrenfold#downloads")));
 
   QTest::mouseClick(banner->updateNowButton(), Qt::LeftButton);
   QApplication::processEvents();

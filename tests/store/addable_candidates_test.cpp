@@ -1,9 +1,9 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "store/wrenfold_store.h"
 #include "support/simulated_mac_fixture.h"
@@ -22,15 +22,16 @@ class AddableCandidatesTest : public testing::SimulatedMacFixture {
     return store;
   }
 
-  static const AddableMenuBarCandidate& candidate(const WrenfoldStore& store, const std::string& id) {
+  static const AddableMenuBarCandidate& candidate(const WrenfoldStore& store,
+                                                  const std::string& id) {
     auto found = std::ranges::find(store.addableCandidates(), id, &AddableMenuBarCandidate::id);
     EXPECT_NE(found, store.addableCandidates().end()) << id;
     return *found;
   }
 
   static bool hasItemOf(const WrenfoldStore& store, const std::string& bundleId) {
-    return std::ranges::any_of(store.items(),
-                               [&](const MenuBarItemRecord& item) { return item->bundleId == bundleId; });
+    return std::ranges::any_of(
+        store.items(), [&](const MenuBarItemRecord& item) { return item->bundleId == bundleId; });
   }
 
   bool moduleShown(const std::string& module) {
@@ -92,7 +93,8 @@ TEST_F(AddableCandidatesTest, AddingAModuleTogglesItThroughControlCenterPreferen
     const char* message;
   };
   const Case cases[] = {
-      {"UserSwitcher", true, "8", "false", "Removed 'UserSwitcher' in macOS Control Center menu bar"},
+      {"UserSwitcher", true, "8", "false",
+       "Removed 'UserSwitcher' in macOS Control Center menu bar"},
       {"AirDrop", false, "18", "true", "Added 'AirDrop' in macOS Control Center menu bar"},
   };
   for (const Case& row : cases) {
@@ -108,14 +110,15 @@ TEST_F(AddableCandidatesTest, AddingAModuleTogglesItThroughControlCenterPreferen
     const std::string module = row.module;
     const std::vector<std::vector<std::string>> allRuns = toolRuns();
     const std::vector<std::vector<std::string>> runs(allRuns.begin() + runsBefore, allRuns.end());
-    EXPECT_THAT(runs, ElementsAre(
-        ElementsAre("/usr/bin/defaults", "-currentHost", "write", "com.apple.controlcenter", module,
-                    "-int", row.currentHostValue),
-        ElementsAre("/usr/bin/defaults", "write", "com.apple.controlcenter",
-                    "NSStatusItem Visible " + module, "-bool", row.visible),
-        ElementsAre("/usr/bin/defaults", "write", "com.apple.controlcenter",
-                    "NSStatusItem VisibleCC " + module, "-bool", row.visible),
-        ElementsAre("/usr/bin/killall", "ControlCenter")));
+    EXPECT_THAT(
+        runs,
+        ElementsAre(ElementsAre("/usr/bin/defaults", "-currentHost", "write",
+                                "com.apple.controlcenter", module, "-int", row.currentHostValue),
+                    ElementsAre("/usr/bin/defaults", "write", "com.apple.controlcenter",
+                                "NSStatusItem Visible " + module, "-bool", row.visible),
+                    ElementsAre("/usr/bin/defaults", "write", "com.apple.controlcenter",
+                                "NSStatusItem VisibleCC " + module, "-bool", row.visible),
+                    ElementsAre("/usr/bin/killall", "ControlCenter")));
     EXPECT_EQ(store->statusMessage(), row.message);
 
     time_->advance(Seconds(1.3));

@@ -11,9 +11,9 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-using ::testing::UnorderedElementsAre;
 using testing::makeItem;
 using testing::makeModule;
+using ::testing::UnorderedElementsAre;
 
 std::vector<std::string> idsOf(ItemListView items) {
   std::vector<std::string> ids;
@@ -27,14 +27,14 @@ const MenuBarItemRecord kOwnItem = makeItem({.id = "com.emberline.wrenfold::main
 const MenuBarItemRecord kWifi = makeModule("WiFi", 1300);
 const MenuBarItemRecord kAlpha = makeItem({.id = "com.alpha::item-0", .x = 1200});
 const MenuBarItemRecord kBeta = makeItem({.id = "com.beta::item-0", .x = 1100});
-const MenuBarItemRecord kBehind = makeItem({.id = "com.behind::item-0", .x = 300, .behindNotch = true});
+const MenuBarItemRecord kBehind =
+    makeItem({.id = "com.behind::item-0", .x = 300, .behindNotch = true});
 
 TEST(DisplayOrdering, WithoutUserOrderFixedItemsLeadThenLiveXAndBehindTheNotchLast) {
-  auto lists = orderItemsForDisplay({kBehind, kAlpha, kOwnItem, kWifi, kClock, kBeta, kControlCenter},
-                                    {}, {});
-  EXPECT_THAT(idsOf(lists.items),
-              ElementsAre(kClock->id, kControlCenter->id, kOwnItem->id, kWifi->id, kAlpha->id,
-                          kBeta->id, kBehind->id));
+  auto lists = orderItemsForDisplay(
+      {kBehind, kAlpha, kOwnItem, kWifi, kClock, kBeta, kControlCenter}, {}, {});
+  EXPECT_THAT(idsOf(lists.items), ElementsAre(kClock->id, kControlCenter->id, kOwnItem->id,
+                                              kWifi->id, kAlpha->id, kBeta->id, kBehind->id));
   EXPECT_THAT(
       idsOf(lists.onBarLeftToRightItems()),
       ElementsAre(kBeta->id, kAlpha->id, kWifi->id, kOwnItem->id, kControlCenter->id, kClock->id));
@@ -44,11 +44,10 @@ TEST(DisplayOrdering, WithoutUserOrderFixedItemsLeadThenLiveXAndBehindTheNotchLa
 TEST(DisplayOrdering, UserOrderRulesMovableItemsButNeverFixedOrBehindTheNotch) {
   // The user's order lists the notch item and the clock first; neither may move because of it.
   std::vector<std::string> orderedKeys = {kBehind->id, kClock->id, kBeta->id, kWifi->id};
-  auto lists = orderItemsForDisplay({kAlpha, kBeta, kWifi, kClock, kControlCenter, kOwnItem, kBehind},
-                                    orderedKeys, {});
-  EXPECT_THAT(idsOf(lists.items),
-              ElementsAre(kClock->id, kControlCenter->id, kOwnItem->id, kBeta->id, kWifi->id,
-                          kAlpha->id, kBehind->id));
+  auto lists = orderItemsForDisplay(
+      {kAlpha, kBeta, kWifi, kClock, kControlCenter, kOwnItem, kBehind}, orderedKeys, {});
+  EXPECT_THAT(idsOf(lists.items), ElementsAre(kClock->id, kControlCenter->id, kOwnItem->id,
+                                              kBeta->id, kWifi->id, kAlpha->id, kBehind->id));
 }
 
 TEST(DisplayOrdering, UnlistedItemsFollowListedOnesByDescendingX) {
@@ -69,12 +68,13 @@ TEST(DisplayOrdering, ItemsNothingSeparatesKeepTheirOrder) {
 TEST(DisplayOrdering, HiddenKeysSplitTheListsButNeverHideFixedItems) {
   auto narrow = makeItem({.id = "com.narrow::item-0", .x = 1000, .width = 20});
   auto wide = makeItem({.id = "com.wide::item-0", .x = 950, .width = 40});
-  auto hiddenBehind = makeItem({.id = "com.hb::item-0", .x = 100, .width = 90, .behindNotch = true});
+  auto hiddenBehind =
+      makeItem({.id = "com.hb::item-0", .x = 100, .width = 90, .behindNotch = true});
   std::vector<std::string> hiddenKeys = {narrow->id, wide->id, hiddenBehind->id, "Clock",
                                          "com.emberline.wrenfold"};
 
-  auto lists = orderItemsForDisplay({kClock, kOwnItem, kAlpha, narrow, wide, hiddenBehind}, {},
-                                    hiddenKeys);
+  auto lists =
+      orderItemsForDisplay({kClock, kOwnItem, kAlpha, narrow, wide, hiddenBehind}, {}, hiddenKeys);
 
   EXPECT_THAT(lists.hiddenItemIds, UnorderedElementsAre(narrow->id, wide->id, hiddenBehind->id));
   EXPECT_THAT(idsOf(lists.hiddenFromBarItems), ElementsAre(narrow->id, wide->id, hiddenBehind->id));

@@ -30,7 +30,8 @@ std::string macWithMimic(bool trusted, bool mimicAnswers, const std::string& mim
         {"bundlePath": "/Applications/Mimic.app", "bundleId": "com.example.mimic",
          "name": "Mimic", "accessibilityResponsive": )" +
          std::string(mimicAnswers ? "true" : "false") + R"(,
-         "statusItems": [{"windowTitle": ")" + mimicWindowTitle + R"(", "length": 28}]}],
+         "statusItems": [{"windowTitle": ")" +
+         mimicWindowTitle + R"(", "length": 28}]}],
       "applications": [{"pid": 620, "app": "com.example.mimic"}],
       "statusItems": [{"owner": 620}],
       "loginItems": [{"name": "Kempt", "path": "/Applications/Kempt.app"},
@@ -48,8 +49,9 @@ class ItemOwnershipTest : public testing::SimulatedMacFixture {
   // What Accessibility said of the window number when Kempt, since quit, owned it.
   void rememberWindowAsKempts() {
     WindowIdentityMap map;
-    map[mimicWindow()] = {"com.emberline.kempt::main", kKemptEarlierPid, "com.emberline.kempt",
-                          "Kempt", "KemptStatusItem", "Kempt", std::nullopt};
+    map[mimicWindow()] = {
+        "com.emberline.kempt::main", kKemptEarlierPid, "com.emberline.kempt", "Kempt",
+        "KemptStatusItem",           "Kempt",          std::nullopt};
     const std::string directory = platform_.files->homeDirectory() + "/.config/wrenfold";
     platform_.files->createDirectories(directory);
     platform_.files->writeFileAtomically(directory + "/window-map.json",
@@ -69,8 +71,8 @@ TEST_F(ItemOwnershipTest, AWindowIsItsOwningProcesssAndItsUninstallLeavesOtherAp
     const char* windowTitle;
     bool staleWindowMap;
   } cases[] = {
-      {"a title like another app's item, without the permission", false, false,
-       "KemptStatusItem", false},
+      {"a title like another app's item, without the permission", false, false, "KemptStatusItem",
+       false},
       {"a title like another app's item, from an app that does not answer", true, false,
        "KemptStatusItem", false},
       {"a window number Accessibility once gave another process", true, false, "Item-0", true},

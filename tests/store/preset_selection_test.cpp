@@ -10,9 +10,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using ::testing::UnorderedElementsAre;
 using testing::makeItem;
 using testing::makeModule;
+using ::testing::UnorderedElementsAre;
 
 class PresetSelectionTest : public testing::StoreFixture {
  protected:
@@ -43,7 +43,8 @@ std::vector<MenuBarItemRecord> liveBar() {
       makeItem({.id = "org.videolan.vlc::item-0", .x = 1310, .appName = "VLC"}),
       makeItem({.id = "com.ilsen.displays::main", .x = 1280, .appName = "Vistrel"}),
       makeItem({.id = "com.quillfen.hushmark::main", .x = 1250, .appName = "Hushmark"}),
-      makeItem({.id = "com.soundbox::item-0", .x = 200, .behindNotch = true, .appName = "Soundbox"}),
+      makeItem(
+          {.id = "com.soundbox::item-0", .x = 200, .behindNotch = true, .appName = "Soundbox"}),
   };
 }
 
@@ -51,11 +52,11 @@ TEST_F(PresetSelectionTest, DefaultOrderPutsAnchorsThenPrioritizedThenTheRest) {
   auto store = storeWith(liveBar());
   store->selectPreset(preset("trial", {"com.quillfen.hushmark", "sound", "com.ilsen.displays"}));
 
-  EXPECT_THAT(store->config().orderedKeys,
-              ElementsAre("com.apple.controlcenter::Clock", "com.emberline.wrenfold::main",
-                          "com.quillfen.hushmark::main", "com.apple.controlcenter::Sound",
-                          "com.soundbox::item-0", "com.ilsen.displays::main",
-                          "org.videolan.vlc::item-0"));
+  EXPECT_THAT(
+      store->config().orderedKeys,
+      ElementsAre("com.apple.controlcenter::Clock", "com.emberline.wrenfold::main",
+                  "com.quillfen.hushmark::main", "com.apple.controlcenter::Sound",
+                  "com.soundbox::item-0", "com.ilsen.displays::main", "org.videolan.vlc::item-0"));
   // Hushmark and the item behind the notch that "sound" names must travel right: an apply
   // reaches it there. Vistrel keeps its slot and the others give way.
   EXPECT_THAT(store->modifiedItemIds(),

@@ -1,5 +1,6 @@
 // The program killed at a random moment while it saves: what it leaves on disk must decode to a
 // state it meant to write, never a mix of two nor a cut-off file.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,8 +13,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "capture/window_identity_cache.h"
 #include "model/wrenfold_config.h"
@@ -118,8 +117,8 @@ TEST_F(SaveCrashTest, AConfigurationSaveCutShortLeavesOneOfTheWrittenConfigurati
   }
   ASSERT_EQ(written[3], written[7]);
   killWhileSaving(
-      saveNext, store->configURL(), [](std::string_view text) { return decodeWrenfoldConfig(text); },
-      written);
+      saveNext, store->configURL(),
+      [](std::string_view text) { return decodeWrenfoldConfig(text); }, written);
 }
 
 TEST_F(SaveCrashTest, AWindowMapSaveCutShortLeavesOneOfTheWrittenMaps) {

@@ -1,9 +1,9 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "capture/wrenfold_menu_bar_image.h"
 #include "model/wrenfold_config.h"
@@ -65,8 +65,9 @@ class ScanRulesTest : public testing::SimulatedMacFixture {
   }
 
   sim::SimStatusItem& statusItem(sim::World& w, const std::string& windowTitle) {
-    auto found = std::ranges::find(w.statusItems, std::optional<std::string>(windowTitle),
-                                   [](const sim::SimStatusItem& item) { return item.spec.windowTitle; });
+    auto found =
+        std::ranges::find(w.statusItems, std::optional<std::string>(windowTitle),
+                          [](const sim::SimStatusItem& item) { return item.spec.windowTitle; });
     EXPECT_NE(found, w.statusItems.end()) << windowTitle;
     return *found;
   }
@@ -85,7 +86,9 @@ class ScanRulesTest : public testing::SimulatedMacFixture {
   }
 
   void reportPosition(const std::string& windowTitle, Point position) {
-    world([&](sim::World& w) { statusItem(w, windowTitle).spec.axQuirks.reportedPosition = position; });
+    world([&](sim::World& w) {
+      statusItem(w, windowTitle).spec.axQuirks.reportedPosition = position;
+    });
   }
 
   // Puts a window at `x` while the window server still calls it on screen, as it does for a
@@ -104,13 +107,15 @@ class ScanRulesTest : public testing::SimulatedMacFixture {
   }
 
   static const MenuBarItemRecord* recordOfWindow(const WrenfoldStore& store, std::uint32_t wid) {
-    auto found = std::ranges::find(store.items(), wid, [](const MenuBarItemRecord& r) { return r->windowID; });
+    auto found = std::ranges::find(store.items(), wid,
+                                   [](const MenuBarItemRecord& r) { return r->windowID; });
     return found == store.items().end() ? nullptr : &*found;
   }
 };
 
 TEST_F(ScanRulesTest, ChildrenOfOneApplicationCloserThanFourteenPointsAreOneItem) {
-  const std::string tool = R"({"bundlePath": "/Applications/Tool.app", "bundleId": "com.example.tool",
+  const std::string tool =
+      R"({"bundlePath": "/Applications/Tool.app", "bundleId": "com.example.tool",
       "name": "Tool", "statusItems": [{"windowTitle": "ToolA", "autosaveName": "ToolA"},
                                       {"windowTitle": "ToolB", "autosaveName": "ToolB"}]})";
   struct Case {
@@ -119,8 +124,9 @@ TEST_F(ScanRulesTest, ChildrenOfOneApplicationCloserThanFourteenPointsAreOneItem
   };
   for (const Case& row : {Case{913, 1}, Case{914, 2}, Case{887, 1}, Case{886, 2}}) {
     SCOPED_TRACE(row.secondX);
-    startMacOnEmptyDisk(smallMac(true, tool, R"({"pid": 610, "app": "com.example.tool"})",
-                      R"({"owner": 610, "item": "ToolA"}, {"owner": 610, "item": "ToolB"})"));
+    startMacOnEmptyDisk(
+        smallMac(true, tool, R"({"pid": 610, "app": "com.example.tool"})",
+                 R"({"owner": 610, "item": "ToolA"}, {"owner": 610, "item": "ToolB"})"));
     // Far from both windows, so neither child claims one and only the distance decides.
     reportPosition("ToolA", {900, 0});
     reportPosition("ToolB", {row.secondX, 0});
@@ -143,7 +149,7 @@ TEST_F(ScanRulesTest, RaycastPairsOnlyWithAnExtensionWindowWithinTwentyTwoPoints
   for (const Case& row : {Case{22, true}, Case{-22, true}, Case{23, false}}) {
     SCOPED_TRACE(row.offset);
     startMacOnEmptyDisk(smallMac(true, raycast, R"({"pid": 620, "app": "com.raycast.macos"})",
-                      R"({"owner": 620, "item": "Item-0"})"));
+                                 R"({"owner": 620, "item": "Item-0"})"));
     const sim::SimStatusItem window = statusItemNamed("com.raycast.extension.obsidianMenuBar");
     // The child reports a width far from its window's, so the general rule cannot pair them.
     reportPosition("com.raycast.extension.obsidianMenuBar", {window.x + row.offset, 0});
@@ -174,8 +180,9 @@ TEST_F(ScanRulesTest, AChildWithoutAPositionTakesItsWindowsX) {
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
-    startMacOnEmptyDisk(smallMac(true, onePassword, R"({"pid": 630, "app": "com.1password.1password"})",
-                      R"({"owner": 630, "item": "Item-0"})"));
+    startMacOnEmptyDisk(smallMac(true, onePassword,
+                                 R"({"pid": 630, "app": "com.1password.1password"})",
+                                 R"({"owner": 630, "item": "Item-0"})"));
     world([&](sim::World& w) {
       auto& quirks = statusItem(w, windowTitle).spec.axQuirks;
       quirks.reportedPosition = row.reported;
@@ -242,9 +249,9 @@ TEST_F(ScanRulesTest, TheBarsLeftLimitDecidesWhatIsBehindTheNotchOnEveryScreen) 
       EXPECT_EQ((*record)->x, row.x);
       EXPECT_EQ((*record)->isBehindNotchOrOffscreen, row.behind);
     }
-    const auto listedBehind = std::ranges::count(
-        store->behindNotchItems(), std::string("com.apple.controlcenter::Battery"),
-        [](const MenuBarItemRecord& r) { return r->id; });
+    const auto listedBehind = std::ranges::count(store->behindNotchItems(),
+                                                 std::string("com.apple.controlcenter::Battery"),
+                                                 [](const MenuBarItemRecord& r) { return r->id; });
     EXPECT_EQ(listedBehind, row.behind ? 1 : 0);
   }
 }
@@ -371,7 +378,8 @@ TEST_F(ScanRulesTest, WithoutAccessibilityEachWindowIsNamedByItsTitleOrItsOwner)
     EXPECT_EQ((*record)->appName, item.appName);
     EXPECT_EQ((*record)->itemDescription, item.description);
     EXPECT_EQ((*record)->pid, item.pid);
-    EXPECT_EQ((*record)->isSystemControlCenter, std::string(item.bundleId) == "com.apple.controlcenter");
+    EXPECT_EQ((*record)->isSystemControlCenter,
+              std::string(item.bundleId) == "com.apple.controlcenter");
     EXPECT_FALSE((*record)->axElement.has_value());
   }
   // Keys made up from titles alone are not worth remembering.
@@ -396,8 +404,10 @@ TEST_F(ScanRulesTest, WithTenAccessibilityItemsOnlyProcessesThatAnsweredNothingA
   EXPECT_EQ(recordOfWindow(*store, statusItemNamed("hs.menubar").windowNumber), nullptr);
   std::size_t accessibilityRecords = 0;
   for (const MenuBarItemRecord& item : store->items()) {
-    if (item->axElement) ++accessibilityRecords;
-    else EXPECT_EQ(item->bundleId, "org.marlo.Maccy") << item->id;
+    if (item->axElement)
+      ++accessibilityRecords;
+    else
+      EXPECT_EQ(item->bundleId, "org.marlo.Maccy") << item->id;
   }
   EXPECT_GE(accessibilityRecords, 10u);
   EXPECT_TRUE(platform_.files->fileExists(store->windowMapURL()));
@@ -411,7 +421,8 @@ TEST_F(ScanRulesTest, SiblingItemsArePinnedOnceAndSaved) {
     configURL = store->configURL();
     std::vector<std::string> siblings;
     for (const MenuBarItemRecord& item : store->items()) {
-      if (item->isOwnAppDefault && item->bundleId != "com.emberline.wrenfold") siblings.push_back(item->id);
+      if (item->isOwnAppDefault && item->bundleId != "com.emberline.wrenfold")
+        siblings.push_back(item->id);
     }
     ASSERT_THAT(siblings, Not(IsEmpty()));
     // Seeded in capture order, which the published (sorted) list no longer shows.

@@ -22,9 +22,9 @@ using ::testing::ElementsAreArray;
 using ::testing::Gt;
 using ::testing::IsEmpty;
 using ::testing::Lt;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 using ::testing::SizeIs;
-using ::testing::MatchesRegex;
 
 constexpr char kHiddenKey[] = "com.apple.controlcenter::Bluetooth";
 constexpr char kConfigDirectory[] = "/Users/ivarrow/.config/wrenfold";
@@ -158,7 +158,8 @@ TEST_F(StoreApplyTest, FullApplyPutsTheVisibleItemsInTargetOrderAndReturnsThePoi
   EXPECT_EQ(world([](const sim::World& w) { return w.cursor; }), pointer);
   EXPECT_THAT(store->statusMessage(),
               MatchesRegex("Applied & saved to preset '.+': [1-9][0-9]* icon\\(s\\) synced, 1 "
-                           "hidden off-screen! · " + std::to_string(target.size() - shown.size()) +
+                           "hidden off-screen! · " +
+                           std::to_string(target.size() - shown.size()) +
                            " item\\(s\\) do not fit right of the notch: .+"));
   // The studio lists the same items behind the notch.
   EXPECT_EQ(store->behindNotchItems().size(), target.size() - shown.size());

@@ -20,7 +20,8 @@ using ::testing::SizeIs;
 constexpr char kConfigDirectory[] = "/Users/ivarrow/.config/wrenfold";
 constexpr char kConfigFile[] = "/Users/ivarrow/.config/wrenfold/config.json";
 constexpr char kKempt[] = "com.emberline.kempt::item-0";
-constexpr char kKemptAgent[] = "/Users/ivarrow/Library/LaunchAgents/com.emberline.kempt.helper.plist";
+constexpr char kKemptAgent[] =
+    "/Users/ivarrow/Library/LaunchAgents/com.emberline.kempt.helper.plist";
 
 // The store on the default laptop while the Mac around it fails: it keeps working from memory
 // and says no more than it would otherwise.
@@ -115,7 +116,8 @@ TEST_F(StoreFaultsTest, ToolsThatCannotStartAreSkippedAndTheRestOfADisableRuns) 
 TEST_F(StoreFaultsTest, AccessibilityTimingOutForEveryAppFallsBackToTheWindowMap) {
   start();
   std::map<std::uint32_t, std::string> keysByWindow;
-  for (const MenuBarItemRecord& record : store_->items()) keysByWindow[record->windowID] = record->id;
+  for (const MenuBarItemRecord& record : store_->items())
+    keysByWindow[record->windowID] = record->id;
   world([](sim::World& w) {
     for (sim::SimApplication& app : w.applications) app.app.accessibilityResponsive = false;
   });

@@ -295,15 +295,19 @@ TEST_F(StoreProvenanceTest, AnUninstallOrDisableCutShortFinishesWhenAskedAgain) 
       {Operation::uninstall, 6}, {Operation::uninstall, 8}, {Operation::disable, 1},
   };
   // A second agent of the user's, so that a disable too moves more than once.
-  const std::string secondAgent = std::string(kHome) + "/Library/LaunchAgents/com.emberline.kempt.second.plist";
+  const std::string secondAgent =
+      std::string(kHome) + "/Library/LaunchAgents/com.emberline.kempt.second.plist";
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.operation == Operation::uninstall ? "uninstall" : "disable") +
                  " killed after move " + std::to_string(c.killedAfterMoves));
     restartMacOnEmptyDisk();
     platform_.files->writeFileAtomically(
-        secondAgent, "<plist><dict><key>Label</key><string>com.emberline.kempt.second</string>"
-                     "</dict></plist>");
-    world([&](sim::World& w) { w.launchdJobs.push_back({"com.emberline.kempt.second", secondAgent}); });
+        secondAgent,
+        "<plist><dict><key>Label</key><string>com.emberline.kempt.second</string>"
+        "</dict></plist>");
+    world([&](sim::World& w) {
+      w.launchdJobs.push_back({"com.emberline.kempt.second", secondAgent});
+    });
     startWithConfig(R"({"schemaVersion":4,"pinnedKeys":["com.emberline.kempt::item-0"]})");
     std::optional<sim::World> kept;
     int moves = 0;

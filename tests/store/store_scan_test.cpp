@@ -1,14 +1,14 @@
-#include <algorithm>
-#include <set>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 #include "model/item_labels.h"
 #include "platform/sim/app_lifecycle.h"
 #include "platform/sim/menu_bar_layout.h"
-#include "store/wrenfold_store.h"
 #include "store/laptop_store_fixture.h"
+#include "store/wrenfold_store.h"
 
 namespace wrenfold {
 namespace {
@@ -20,18 +20,19 @@ using ::testing::Not;
 class StoreScanTest : public testing::LaptopStoreFixture {
  protected:
   static const MenuBarItemRecord* find(const WrenfoldStore& store, const std::string& id) {
-    auto found = std::ranges::find(store.items(), id, [](const MenuBarItemRecord& r) { return r->id; });
+    auto found =
+        std::ranges::find(store.items(), id, [](const MenuBarItemRecord& r) { return r->id; });
     return found == store.items().end() ? nullptr : &*found;
   }
 
   std::uint32_t spacerWindowNumber() {
     return world([](const sim::World& w) {
-      return std::ranges::find(w.statusItems, std::optional<std::string>("WrenfoldHiddenSpacerItem"),
+      return std::ranges::find(w.statusItems,
+                               std::optional<std::string>("WrenfoldHiddenSpacerItem"),
                                [](const sim::SimStatusItem& item) { return item.spec.windowTitle; })
           ->windowNumber;
     });
   }
-
 };
 
 TEST_F(StoreScanTest, StartupScansNameEveryItemOfTheDefaultLaptop) {
@@ -69,7 +70,8 @@ TEST_F(StoreScanTest, StartupScansNameEveryItemOfTheDefaultLaptop) {
     }
     EXPECT_NE((*record)->windowID, 0u);
   }
-  EXPECT_EQ(find(*store, "com.apple.controlcenter::WiFi")->fields().controlCenterDefaultsKey, "WiFi");
+  EXPECT_EQ(find(*store, "com.apple.controlcenter::WiFi")->fields().controlCenterDefaultsKey,
+            "WiFi");
   EXPECT_TRUE(store->axTrusted());
   EXPECT_EQ(store->screenWidth(), 1512);
 }
@@ -89,14 +91,16 @@ TEST_F(StoreScanTest, TheSpacerIsNeverAnItemAndItemsPastTheNotchAreFlagged) {
     }
   }
   EXPECT_THAT(store->behindNotchItems(), Not(IsEmpty()));
-  EXPECT_THAT(idsOf(store->items()), Not(Contains(::testing::HasSubstr("WrenfoldHiddenSpacerItem"))));
+  EXPECT_THAT(idsOf(store->items()),
+              Not(Contains(::testing::HasSubstr("WrenfoldHiddenSpacerItem"))));
 }
 
 TEST_F(StoreScanTest, AControlCenterModulePushedOffTheBarIsListedBehindTheNotchUnlessHidden) {
   // Send Bluetooth to the far left, where it overflows off the screen.
   world([](sim::World& w) {
-    auto bluetooth = std::ranges::find(w.statusItems, std::optional<std::string>("Bluetooth"),
-                                       [](const sim::SimStatusItem& item) { return item.spec.windowTitle; });
+    auto bluetooth =
+        std::ranges::find(w.statusItems, std::optional<std::string>("Bluetooth"),
+                          [](const sim::SimStatusItem& item) { return item.spec.windowTitle; });
     sim::SimStatusItem moved = *bluetooth;
     w.statusItems.erase(bluetooth);
     w.statusItems.push_back(moved);
@@ -109,7 +113,8 @@ TEST_F(StoreScanTest, AControlCenterModulePushedOffTheBarIsListedBehindTheNotchU
   EXPECT_THAT(idsOf(store->behindNotchItems()), Contains("com.apple.controlcenter::Bluetooth"));
 
   // A configuration that hides it: the scan keeps it, not flagged as behind the notch.
-  std::string config = R"({"schemaVersion":4,"hiddenKeys":["Bluetooth"],"presetCustomHidden":{"studio-my-apps":["Bluetooth"]}})";
+  std::string config =
+      R"({"schemaVersion":4,"hiddenKeys":["Bluetooth"],"presetCustomHidden":{"studio-my-apps":["Bluetooth"]}})";
   platform_.files->writeFileAtomically(store->configURL(), config);
   store.reset();
   store = startStore();

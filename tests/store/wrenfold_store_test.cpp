@@ -12,9 +12,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using ::testing::UnorderedElementsAre;
 using testing::makeItem;
 using testing::makeModule;
+using ::testing::UnorderedElementsAre;
 
 class WrenfoldStoreTest : public testing::StoreFixture {};
 
@@ -60,10 +60,12 @@ TEST_F(WrenfoldStoreTest, StartsWithInitialValuesAndWritesNothing) {
 
 TEST_F(WrenfoldStoreTest, ReadsTrustConfigurationAndRestorableWindowIdentitiesAtStart) {
   mac_->withWorld([](sim::World& world) { world.accessibilityTrusted = true; });
-  writeFile(configFile(), R"({"schemaVersion":4,"activePresetId":"teaching-clean","hiddenKeys":["Battery"]})");
-  writeFile(configDirectory() / "window-map.json",
-            R"([5,{"id":"com.apple.controlcenter::WiFi","pid":1,"bundleId":"com.apple.controlcenter","appName":"Control Center","itemTitle":"","itemDescription":"Wi‑Fi","ccKey":"WiFi"},)"
-            R"(6,{"id":"com.app::item-0","pid":2,"bundleId":"com.app","appName":"App","itemTitle":"","itemDescription":"","ccKey":"WiFi"}])");
+  writeFile(configFile(),
+            R"({"schemaVersion":4,"activePresetId":"teaching-clean","hiddenKeys":["Battery"]})");
+  writeFile(
+      configDirectory() / "window-map.json",
+      R"([5,{"id":"com.apple.controlcenter::WiFi","pid":1,"bundleId":"com.apple.controlcenter","appName":"Control Center","itemTitle":"","itemDescription":"Wi‑Fi","ccKey":"WiFi"},)"
+      R"(6,{"id":"com.app::item-0","pid":2,"bundleId":"com.app","appName":"App","itemTitle":"","itemDescription":"","ccKey":"WiFi"}])");
 
   auto store = makeStore();
 
@@ -118,7 +120,8 @@ TEST_F(WrenfoldStoreTest, FirstSortWithItemsAdoptsThePresetsDefaultHiddenSet) {
   EXPECT_THAT(store->config().hiddenKeys, ElementsAre("com.apple.controlcenter::UserSwitcher"));
   EXPECT_THAT(store->config().presetCustomHidden.at("studio-my-apps"),
               ElementsAre("com.apple.controlcenter::UserSwitcher"));
-  EXPECT_THAT(idsOf(store->hiddenFromBarItems()), ElementsAre("com.apple.controlcenter::UserSwitcher"));
+  EXPECT_THAT(idsOf(store->hiddenFromBarItems()),
+              ElementsAre("com.apple.controlcenter::UserSwitcher"));
   EXPECT_EQ(store->savedWidthPoints(), 135);
 }
 
@@ -141,11 +144,12 @@ TEST_F(WrenfoldStoreTest, PublishingTakesTheLiveOrderSeedsPinsOnceAndSelectsAMov
   auto store = makeStore();
   store->publishScannedItems(sampleBar());
 
-  EXPECT_THAT(store->liveRightToLeftIds(),
-              ElementsAre("com.apple.controlcenter::Clock", "com.apple.controlcenter::ControlCenter",
-                          "com.emberline.wrenfold::main", "com.apple.controlcenter::UserSwitcher",
-                          "com.ilsen.displays::main", "com.quillfen.hushmark::main",
-                          "org.videolan.vlc::item-0", "com.far::item-0"));
+  EXPECT_THAT(
+      store->liveRightToLeftIds(),
+      ElementsAre("com.apple.controlcenter::Clock", "com.apple.controlcenter::ControlCenter",
+                  "com.emberline.wrenfold::main", "com.apple.controlcenter::UserSwitcher",
+                  "com.ilsen.displays::main", "com.quillfen.hushmark::main",
+                  "org.videolan.vlc::item-0", "com.far::item-0"));
   EXPECT_EQ(store->config().orderedKeys, store->liveRightToLeftIds());
   EXPECT_EQ(store->selectedItemId(), "com.apple.controlcenter::UserSwitcher");
   EXPECT_THAT(idsOf(store->behindNotchItems()), ElementsAre("com.far::item-0"));
@@ -175,16 +179,19 @@ TEST_F(WrenfoldStoreTest, ResetTakesTheLiveOrderAndRecordsItUnderTheActivePreset
 }
 
 TEST_F(WrenfoldStoreTest, EnsureOrderedKeysDropsVanishedItemsAndAppendsNewOnes) {
-  writeFile(configFile(), R"({"schemaVersion":4,"orderedKeys":["org.videolan.vlc::item-0","com.gone::item-0"]})");
+  writeFile(configFile(),
+            R"({"schemaVersion":4,"orderedKeys":["org.videolan.vlc::item-0","com.gone::item-0"]})");
   auto store = makeStore();
   store->publishScannedItems({makeItem({.id = "com.new::item-0", .x = 1300}),
                               makeItem({.id = "org.videolan.vlc::item-0", .x = 1200})});
   // Publishing with no unapplied moves replaces the order; put the stale one back to test.
-  writeFile(configFile(), R"({"schemaVersion":4,"orderedKeys":["org.videolan.vlc::item-0","com.gone::item-0"]})");
+  writeFile(configFile(),
+            R"({"schemaVersion":4,"orderedKeys":["org.videolan.vlc::item-0","com.gone::item-0"]})");
   store->loadConfig();
 
   store->ensureOrderedKeysPopulated();
-  EXPECT_THAT(store->config().orderedKeys, ElementsAre("org.videolan.vlc::item-0", "com.new::item-0"));
+  EXPECT_THAT(store->config().orderedKeys,
+              ElementsAre("org.videolan.vlc::item-0", "com.new::item-0"));
 }
 
 TEST_F(WrenfoldStoreTest, PersistingACustomPresetRewritesItsListsButNeverABuiltIn) {
@@ -211,7 +218,9 @@ TEST_F(WrenfoldStoreTest, PersistingACustomPresetRewritesItsListsButNeverABuiltI
 }
 
 TEST_F(WrenfoldStoreTest, PerItemQueriesFollowTheDerivedSets) {
-  writeFile(configFile(), R"({"schemaVersion":4,"pinnedKeys":["org.videolan.vlc"],"hiddenKeys":["org.videolan.vlc::item-0","Clock"],"presetCustomHidden":{"studio-my-apps":[]}})");
+  writeFile(
+      configFile(),
+      R"({"schemaVersion":4,"pinnedKeys":["org.videolan.vlc"],"hiddenKeys":["org.videolan.vlc::item-0","Clock"],"presetCustomHidden":{"studio-my-apps":[]}})");
   auto store = makeStore();
   store->publishScannedItems(sampleBar());
   const auto& items = store->items();
@@ -236,10 +245,10 @@ TEST_F(WrenfoldStoreTest, ObserversHearEachOperationOnceWithWhatChanged) {
 
   store->publishScannedItems(sampleBar());
   ASSERT_EQ(heard.size(), 1u);
-  for (StoreField field : {StoreField::items, StoreField::onBarLeftToRightItems,
-                           StoreField::hiddenItemIds, StoreField::savedWidthPoints,
-                           StoreField::selectedItemId, StoreField::liveRightToLeftIds,
-                           StoreField::config}) {
+  for (StoreField field :
+       {StoreField::items, StoreField::onBarLeftToRightItems, StoreField::hiddenItemIds,
+        StoreField::savedWidthPoints, StoreField::selectedItemId, StoreField::liveRightToLeftIds,
+        StoreField::config}) {
     EXPECT_TRUE(heard[0].contains(field)) << static_cast<int>(field);
   }
   EXPECT_FALSE(heard[0].contains(StoreField::statusMessage));

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/program_launch.h"
+#include "capture/status_window.h"
 #include "model/preset_catalog.h"
 #include "model/wrenfold_config.h"
-#include "capture/status_window.h"
 #include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/sim_preferences.h"
 

@@ -181,7 +181,8 @@ void judgeHidden(const sim::World& after, const ApplyTargets& targets,
   for (std::uint32_t window : targets.hidden) {
     const sim::SimStatusItem* item = sim::findStatusItem(after, window);
     if (item && item->onScreen) {
-      findings.push_back({ApplyFault::hiddenItemShown, nameOf(after, window), causeOf(after, window)});
+      findings.push_back(
+          {ApplyFault::hiddenItemShown, nameOf(after, window), causeOf(after, window)});
     }
   }
 }
@@ -279,8 +280,8 @@ void judgeSpacer(const sim::World& after, const ApplyTargets& targets,
 
 ApplyTargets applyTargetsOf(const WrenfoldStore& store) {
   ApplyTargets targets;
-  for (const MenuBarItemRecord& item : arrangementOrder(store.items(), store.config().orderedKeys,
-                                                       store.hiddenItemIds())) {
+  for (const MenuBarItemRecord& item :
+       arrangementOrder(store.items(), store.config().orderedKeys, store.hiddenItemIds())) {
     if (item->windowID != 0) targets.visible.push_back(item->windowID);
   }
   for (const MenuBarItemRecord& item : store.hiddenFromBarItems()) {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace wrenfold::testing {
 
@@ -27,7 +26,8 @@ inline const std::vector<HostileApp>& hostileApps() {
       {"Q\"uote & Co\\ $(touch /tmp/wrenfold-pwned) `touch /tmp/wrenfold-pwned`",
        "com.hostile.quote\"$(id)`id`", "/Applications/Q\"uote\\ $(touch pwned) `id`.app",
        "~/Library/LaunchAgents/com.hostile.quote \"$(id)\" `id`.plist"},
-      {"Line\nBreak \u202Egnp.exe 🦊", "com.hostile.rtl", "/Applications/Line\nBreak \u202E 🦊.app",
+      {"Line\nBreak \u202Egnp.exe 🦊", "com.hostile.rtl",
+       "/Applications/Line\nBreak \u202E 🦊.app",
        "~/Library/LaunchAgents/com.hostile.rtl\n.plist"},
       {longHostileName(), "com.hostile.long", "/Applications/Long.app", ""},
   };

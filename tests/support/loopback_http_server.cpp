@@ -1,10 +1,9 @@
 #include "support/loopback_http_server.h"
 
-#include <QTimer>
-
 #include <QByteArray>
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 #include <memory>
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
+#include "system/uninstall_journal.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "system/uninstall_journal.h"
 
 namespace wrenfold {
 namespace {

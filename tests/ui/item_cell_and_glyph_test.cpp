@@ -3,14 +3,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-
 #include <string>
 
 #include "studio_fixture.h"
 #include "ui/app_icon_view.h"
+#include "ui/item_badge.h"
 #include "ui/item_glyph.h"
 #include "ui/strip_cell_view.h"
-#include "ui/item_badge.h"
 
 namespace wrenfold {
 namespace {
@@ -164,20 +163,20 @@ TEST(CellTest, TheFirstStateThatHoldsDecoratesTheCell) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const StripCellState state{.item = MenuBarItemRecord(fields("A", "a", "ear")),
-                                        .isSelected = c.selected,
-                                        .isHovered = c.hovered,
-                                        .isDraggingThis = c.dragging,
-                                        .isMoved = c.moved,
-                                        .isDropDownToHide = c.dropToHide};
+                               .isSelected = c.selected,
+                               .isHovered = c.hovered,
+                               .isDraggingThis = c.dragging,
+                               .isMoved = c.moved,
+                               .isDropDownToHide = c.dropToHide};
     EXPECT_EQ(cellDecoration(state), c.expected);
   }
 }
 
 TEST(CellTest, ADraggedCellFloatsAndFollowsItsOffsetWhileOthersStayInTheirSlots) {
   StripCellState state{.item = MenuBarItemRecord(fields("A", "a", "ear")),
-                                .slotW = 30,
-                                .dragVisualOffsetX = 12.5,
-                                .isDropDownToHide = true};
+                       .slotW = 30,
+                       .dragVisualOffsetX = 12.5,
+                       .isDropDownToHide = true};
   StripCellView cell(state, {});
   EXPECT_EQ(cell.contentOffset(), QPointF(0, 8));
   EXPECT_EQ(cell.stackingOrder(), 1);

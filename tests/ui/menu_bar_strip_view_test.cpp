@@ -7,15 +7,14 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QTest>
-
 #include <string>
 #include <vector>
 
 #include "model/item_labels.h"
 #include "store/hidden_rules.h"
 #include "studio_fixture.h"
-#include "ui/strip_cell_view.h"
 #include "ui/menu_bar_item_context_menu_content.h"
+#include "ui/strip_cell_view.h"
 
 namespace wrenfold {
 namespace {

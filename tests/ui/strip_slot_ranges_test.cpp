@@ -66,7 +66,9 @@ TEST(StripSlotRangesTest, RoomyStripsScaleByAtMostOnePointTwelveAndLeaveTheRoomA
     SCOPED_TRACE(i);
     EXPECT_EQ(slots[i].index, static_cast<int>(i));
     EXPECT_NEAR(slots[i].width(), 44.8, 1e-9);
-    if (i > 0) EXPECT_DOUBLE_EQ(slots[i].minX, slots[i - 1].maxX);
+    if (i > 0) {
+      EXPECT_DOUBLE_EQ(slots[i].minX, slots[i - 1].maxX);
+    }
   }
   EXPECT_NEAR(slots.back().maxX, 484, 1e-9);
 }

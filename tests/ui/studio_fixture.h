@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
-
 #include <algorithm>
 #include <memory>
 #include <string>

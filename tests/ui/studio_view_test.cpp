@@ -1,3 +1,5 @@
+#include "ui/studio_view.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -20,7 +22,6 @@
 #include "ui/selected_item_inspector_row.h"
 #include "ui/studio_footer_row.h"
 #include "ui/toggle_switch.h"
-#include "ui/studio_view.h"
 
 namespace wrenfold {
 namespace {

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPainter>
-
 #include <string_view>
 
 namespace wrenfold {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "support/manifest_text.h"
 #include "platform/host/host_network.h"
 #include "support/loopback_http_server.h"
+#include "support/manifest_text.h"
 #include "support/simulated_mac_fixture.h"
 #include "update/update_checker.h"
 

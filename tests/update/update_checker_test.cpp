@@ -1,10 +1,11 @@
+#include "update/update_checker.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/manifest_text.h"
 #include "support/scripted_network.h"
 #include "support/simulated_mac_fixture.h"
-#include "update/update_checker.h"
 
 namespace wrenfold {
 namespace {
@@ -164,16 +165,14 @@ TEST_F(UpdateCheckerTest, ChecksStillWaitingKeepTheCheckingStateUntilTheLastEnds
 TEST_F(UpdateCheckerTest, TheRunningVersionComesFromTheBundleWhenNoneIsGiven) {
   UpdateSettings unversioned = settings();
   unversioned.currentVersion.reset();
-  EXPECT_EQ(
-      UpdateChecker::createWithoutAutomaticChecks(platform_, unversioned)->currentVersion(),
-      "0.9.0");
+  EXPECT_EQ(UpdateChecker::createWithoutAutomaticChecks(platform_, unversioned)->currentVersion(),
+            "0.9.0");
 
   ASSERT_TRUE(platform_.files->writeFileAtomically("/Applications/Wrenfold.app/Contents/Info.plist",
                                                    R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>CFBundleShortVersionString</key><string>1.4.2</string></dict></plist>)"));
-  EXPECT_EQ(
-      UpdateChecker::createWithoutAutomaticChecks(platform_, unversioned)->currentVersion(),
-      "1.4.2");
+  EXPECT_EQ(UpdateChecker::createWithoutAutomaticChecks(platform_, unversioned)->currentVersion(),
+            "1.4.2");
 }
 
 }  // namespace

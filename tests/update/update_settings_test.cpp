@@ -5,8 +5,8 @@
 
 #include <map>
 
-#include "update/update_endpoints.h"
 #include "model/url_text.h"
+#include "update/update_endpoints.h"
 
 namespace wrenfold {
 namespace {

@@ -25,12 +25,11 @@ TEST(VersionsManifestTest, DecodesEveryProductWithItsOptionalKeys) {
 
   ASSERT_TRUE(manifest.has_value());
   EXPECT_THAT(manifest->updatedAt, Optional(std::string("2026-12-01T10:00:00Z")));
-  EXPECT_EQ(manifest->products.at("wrenfold"),
-            (ReleaseInfo{"v1.2.0", "Faster scans.",
-                                    "https://updates.wrenfold.app/wrenfold-1.2.0.zip",
-                                    "https://updates.wrenfold.app/wrenfold", kDigest}));
-  EXPECT_EQ(manifest->products.at("kempt"),
-            (ReleaseInfo{"3.1", "", "https://example.org/k.zip"}));
+  EXPECT_EQ(
+      manifest->products.at("wrenfold"),
+      (ReleaseInfo{"v1.2.0", "Faster scans.", "https://updates.wrenfold.app/wrenfold-1.2.0.zip",
+                   "https://updates.wrenfold.app/wrenfold", kDigest}));
+  EXPECT_EQ(manifest->products.at("kempt"), (ReleaseInfo{"3.1", "", "https://example.org/k.zip"}));
 }
 
 TEST(VersionsManifestTest, RejectsTheWholeDocumentForOneFaultyKey) {

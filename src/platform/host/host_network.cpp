@@ -64,21 +64,22 @@ void enforce(QNetworkReply* reply, const Limits& limits) {
   auto* deadline = new QTimer(reply);
   deadline->setSingleShot(true);
   QObject::connect(deadline, &QTimer::timeout, reply, [reply, cutOff = limits.cutOff, limits] {
-    *cutOff = "no complete answer within " + std::to_string(static_cast<long long>(
-                                                 limits.inAll.count())) + " s";
+    *cutOff = "no complete answer within " +
+              std::to_string(static_cast<long long>(limits.inAll.count())) + " s";
     reply->abort();
   });
   const auto milliseconds =
       std::chrono::duration_cast<std::chrono::milliseconds>(limits.inAll).count();
-  deadline->start(static_cast<int>(std::clamp<long long>(milliseconds, 1, std::numeric_limits<int>::max())));
-  QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                   [reply, cutOff = limits.cutOff, largest = limits.largestBody](qint64 received,
-                                                                                 qint64 total) {
-                     if (cutOff->empty() && (received > largest || total > largest)) {
-                       *cutOff = "the answer is larger than " + std::to_string(largest) + " bytes";
-                       reply->abort();
-                     }
-                   });
+  deadline->start(
+      static_cast<int>(std::clamp<long long>(milliseconds, 1, std::numeric_limits<int>::max())));
+  QObject::connect(
+      reply, &QNetworkReply::downloadProgress, reply,
+      [reply, cutOff = limits.cutOff, largest = limits.largestBody](qint64 received, qint64 total) {
+        if (cutOff->empty() && (received > largest || total > largest)) {
+          *cutOff = "the answer is larger than " + std::to_string(largest) + " bytes";
+          reply->abort();
+        }
+      });
 }
 
 int statusCode(const QNetworkReply& reply) {
@@ -165,8 +166,7 @@ void startDownload(QNetworkAccessManager& manager, const std::string& url, Secon
                      if (progress && total > 0) progress(static_cast<double>(received) / total);
                    });
   QObject::connect(reply, &QNetworkReply::finished, reply,
-                   [reply, download, cutOff = limits.cutOff,
-                    completion = std::move(completion)] {
+                   [reply, download, cutOff = limits.cutOff, completion = std::move(completion)] {
                      reply->deleteLater();
                      DownloadResult result = downloadResult(*reply, *download);
                      if (!cutOff->empty()) {

@@ -19,7 +19,7 @@ struct NetworkTimeouts {
   Seconds download{60.0};
   Seconds requestInAll{30.0};
   Seconds downloadInAll{900.0};
-  std::int64_t largestResponse = 1 << 20;              // a manifest is a few kilobytes
+  std::int64_t largestResponse = 1 << 20;                // a manifest is a few kilobytes
   std::int64_t largestDownload = std::int64_t{1} << 29;  // 512 MiB, far above any app archive
 };
 

@@ -10,7 +10,7 @@ namespace wrenfold::host {
 
 TimeServices hostTimeServices() {
   return TimeServices{std::make_shared<HostMainQueue>(), std::make_shared<HostBackground>(),
-                           std::make_shared<HostClock>()};
+                      std::make_shared<HostClock>()};
 }
 
 }  // namespace wrenfold::host

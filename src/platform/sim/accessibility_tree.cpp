@@ -1,8 +1,8 @@
 #include "platform/sim/accessibility_tree.h"
-#include "platform/sim/menu_bar_layout.h"
 
 #include <algorithm>
 
+#include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/status_item_lookup.h"
 
 namespace wrenfold::sim {
@@ -174,8 +174,8 @@ AccessibilityValue readAccessibilityAttribute(const World& world, AccessibilityE
     return statusItemAttribute(world, *item, attribute);
   }
   const bool namesProcess = kind == ElementKind::application ||
-                            kind == ElementKind::extrasMenuBar ||
-                            kind == ElementKind::appMenuBar || kind == ElementKind::appMenus;
+                            kind == ElementKind::extrasMenuBar || kind == ElementKind::appMenuBar ||
+                            kind == ElementKind::appMenus;
   const std::int32_t pid = pidOf(element);
   if (!namesProcess || !isProcessRunning(world, pid)) {
     return ax::Error{ax::kErrorInvalidElement};

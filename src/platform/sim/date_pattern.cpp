@@ -72,17 +72,27 @@ bool isPatternLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <
 
 std::string field(const LocalTime& time, char letter, std::size_t count) {
   switch (letter) {
-    case 'E': return nameForm(kWeekdayNames[static_cast<std::size_t>(time.weekday)], count);
+    case 'E':
+      return nameForm(kWeekdayNames[static_cast<std::size_t>(time.weekday)], count);
     case 'M':
-    case 'L': return monthField(time.month, count);
-    case 'd': return padded(time.day, count);
-    case 'y': return yearField(time.year, count);
-    case 'h': return padded(time.hour % 12 == 0 ? 12 : time.hour % 12, count);
-    case 'H': return padded(time.hour, count);
-    case 'm': return padded(time.minute, count);
-    case 's': return padded(time.second, count);
-    case 'a': return time.hour < 12 ? "AM" : "PM";
-    default: return std::string(count, letter);
+    case 'L':
+      return monthField(time.month, count);
+    case 'd':
+      return padded(time.day, count);
+    case 'y':
+      return yearField(time.year, count);
+    case 'h':
+      return padded(time.hour % 12 == 0 ? 12 : time.hour % 12, count);
+    case 'H':
+      return padded(time.hour, count);
+    case 'm':
+      return padded(time.minute, count);
+    case 's':
+      return padded(time.second, count);
+    case 'a':
+      return time.hour < 12 ? "AM" : "PM";
+    default:
+      return std::string(count, letter);
   }
 }
 

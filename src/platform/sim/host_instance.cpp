@@ -45,8 +45,9 @@ std::optional<std::uint64_t> startTicksOf(std::int32_t pid) {
 bool runsThisExecutable(std::int32_t pid) {
   struct stat other {};
   struct stat self {};
-  return ::stat(procPath(pid, "exe").c_str(), &other) == 0 && ::stat("/proc/self/exe", &self) == 0 &&
-         other.st_dev == self.st_dev && other.st_ino == self.st_ino;
+  return ::stat(procPath(pid, "exe").c_str(), &other) == 0 &&
+         ::stat("/proc/self/exe", &self) == 0 && other.st_dev == self.st_dev &&
+         other.st_ino == self.st_ino;
 }
 
 bool isInstance(const HostInstance& instance) {

@@ -13,7 +13,8 @@ double statusItemWidth(const SimStatusItem& item) {
   if (item.spec.length >= 0) return item.spec.length;
   constexpr double kButtonPadding = 10;
   if (item.buttonImage) return item.buttonImage->pointWidth + kButtonPadding;
-  if (!item.buttonTitle.empty()) return 7.0 * static_cast<double>(item.buttonTitle.size()) + kButtonPadding;
+  if (!item.buttonTitle.empty())
+    return 7.0 * static_cast<double>(item.buttonTitle.size()) + kButtonPadding;
   return kButtonPadding;
 }
 namespace {
@@ -26,9 +27,7 @@ double leftBoundary(const ScreenState& screen) {
   return screen.notch ? screen.notch->toX : screen.appMenusEndX;
 }
 
-double midX(const SimStatusItem& item) {
-  return item.x + statusItemWidth(item) / 2;
-}
+double midX(const SimStatusItem& item) { return item.x + statusItemWidth(item) / 2; }
 
 std::optional<double> storedPreferredPosition(const World& world, const std::string& domain,
                                               const std::string& autosaveName) {
@@ -149,15 +148,13 @@ std::uint32_t addStatusItem(World& world, std::int32_t ownerPid,
 }
 
 void removeStatusItemsOf(World& world, std::int32_t pid) {
-  std::erase_if(world.statusItems,
-                [&](const SimStatusItem& item) { return item.ownerPid == pid; });
+  std::erase_if(world.statusItems, [&](const SimStatusItem& item) { return item.ownerPid == pid; });
   afterRemoval(world);
 }
 
 void removeStatusItem(World& world, std::uint32_t windowNumber) {
-  std::erase_if(world.statusItems, [&](const SimStatusItem& item) {
-    return item.windowNumber == windowNumber;
-  });
+  std::erase_if(world.statusItems,
+                [&](const SimStatusItem& item) { return item.windowNumber == windowNumber; });
   afterRemoval(world);
 }
 
@@ -170,8 +167,7 @@ void moveToPreferredPosition(World& world, std::uint32_t windowNumber,
   if (found == items.end() || found->fixedRight) {
     return;
   }
-  const auto position =
-      storedPreferredPosition(world, preferencesDomain, found->spec.autosaveName);
+  const auto position = storedPreferredPosition(world, preferencesDomain, found->spec.autosaveName);
   if (!position) {
     return;
   }

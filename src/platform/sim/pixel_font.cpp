@@ -12,9 +12,7 @@ namespace {
 // Rows of one glyph, top to bottom, all as wide as the glyph: '#' is ink.
 using Glyph = std::array<const char*, kGlyphRows>;
 
-int columnsOf(const Glyph& glyph) {
-  return static_cast<int>(std::strlen(glyph[0]));
-}
+int columnsOf(const Glyph& glyph) { return static_cast<int>(std::strlen(glyph[0])); }
 
 const std::map<char32_t, Glyph>& glyphs() {
   static const std::map<char32_t, Glyph> table = {
@@ -96,8 +94,11 @@ std::u32string decodeUtf8(const std::string& text) {
   std::u32string decoded;
   for (std::size_t index = 0; index < text.size();) {
     const auto lead = static_cast<unsigned char>(text[index]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3
-                                         : (lead >> 3) == 0x1e ? 4 : 1;
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xe  ? 3
+                       : (lead >> 3) == 0x1e ? 4
+                                             : 1;
     if (length == 1 || index + length > text.size()) {
       decoded.push_back(lead);
       ++index;

@@ -20,8 +20,8 @@ bool runsElsewhere(const SimApplication& process, const std::optional<HostInstan
 AppDefinition programDefinition(const World& world) {
   auto installed = std::ranges::find_if(world.installedApps, isProgram);
   if (installed != world.installedApps.end()) return *installed;
-  auto running = std::ranges::find_if(world.applications,
-                                      [](const SimApplication& process) { return isProgram(process.app); });
+  auto running = std::ranges::find_if(
+      world.applications, [](const SimApplication& process) { return isProgram(process.app); });
   if (running != world.applications.end()) return running->app;
   return AppDefinition{.bundlePath = "/Applications/Wrenfold.app",
                        .bundleId = std::string(kWrenfoldBundleId),
@@ -42,7 +42,8 @@ std::int32_t startProgramInstance(World& world, const HostInstance& self, double
   AppDefinition bare = program;
   bare.statusItems.clear();
   world.programPid = launchApplication(world, bare, now);
-  std::ranges::find(world.applications, world.programPid, &SimApplication::pid)->hostInstance = self;
+  std::ranges::find(world.applications, world.programPid, &SimApplication::pid)->hostInstance =
+      self;
   return world.programPid;
 }
 

@@ -175,8 +175,8 @@ Node toDate(const PropertyList::Date& date) {
   }
   // libplist adds the two parts back together, so a negative fraction stays exact.
   const double microseconds = std::round((date.secondsSince2001 - seconds) * 1e6);
-  return Node(plist_new_date(static_cast<std::int32_t>(seconds),
-                             static_cast<std::int32_t>(microseconds)));
+  return Node(
+      plist_new_date(static_cast<std::int32_t>(seconds), static_cast<std::int32_t>(microseconds)));
 }
 
 Node toNode(const PropertyList& list) {

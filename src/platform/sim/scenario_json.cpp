@@ -44,7 +44,8 @@ class StructureChecker final : public nlohmann::json_sax<Json> {
   bool end_array() override { return close(); }
   // A syntax error is left to the parser, which names its line and column; a number too large
   // for a double is named by its place.
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& error) override {
     if (dynamic_cast<const nlohmann::json::out_of_range*>(&error)) {
       problem = ScenarioProblem{nextPlace(), "the number is out of range"};
     }
@@ -88,8 +89,8 @@ class StructureChecker final : public nlohmann::json_sax<Json> {
   bool open(bool isArray) {
     std::string place = nextPlace();
     if (frames_.size() == kMaxScenarioDepth) {
-      problem = ScenarioProblem{std::move(place), "nested deeper than " +
-                                                      std::to_string(kMaxScenarioDepth) + " levels"};
+      problem = ScenarioProblem{
+          std::move(place), "nested deeper than " + std::to_string(kMaxScenarioDepth) + " levels"};
       return false;
     }
     frames_.push_back(Frame{std::move(place), isArray});

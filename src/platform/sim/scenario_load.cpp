@@ -1,10 +1,9 @@
-#include "platform/sim/scenario.h"
-
 #include <algorithm>
 #include <limits>
 #include <utility>
 
 #include "platform/sim/menu_bar_layout.h"
+#include "platform/sim/scenario.h"
 #include "platform/sim/scenario_apps.h"
 #include "platform/sim/scenario_files.h"
 #include "platform/sim/scenario_json.h"

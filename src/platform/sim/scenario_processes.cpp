@@ -225,7 +225,8 @@ void readApplications(const JsonValue& value, const std::string& home, World& wo
     givenPids.push_back(pid ? std::optional(pids.claim(*pid)) : std::nullopt);
     process.app = readProcessApp(entry.require("app"), home, world);
     entry.read("isActive", process.isActive);
-    if (const auto host = entry.find("hostInstance")) process.hostInstance = readHostInstance(*host);
+    if (const auto host = entry.find("hostInstance"))
+      process.hostInstance = readHostInstance(*host);
     // Saved by earlier versions: a bare pid, which nothing can tell from one reused since.
     entry.find("hostProcessId");
     entry.finish();

@@ -1,5 +1,4 @@
 #include "platform/sim/scenario.h"
-
 #include "platform/sim/scenario_apps.h"
 #include "platform/sim/scenario_json.h"
 #include "platform/sim/scenario_processes.h"

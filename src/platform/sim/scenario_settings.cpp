@@ -198,9 +198,7 @@ std::vector<std::string> readProtectedPaths(const JsonValue& value, const std::s
   return paths;
 }
 
-Json writeProtectedPaths(const std::vector<std::string>& paths) {
-  return Json(paths);
-}
+Json writeProtectedPaths(const std::vector<std::string>& paths) { return Json(paths); }
 
 std::vector<AlertAnswer> readAlertAnswers(const JsonValue& value) {
   std::vector<AlertAnswer> answers;

@@ -46,13 +46,9 @@ SimFileSystem::SimFileSystem(fs::path root, std::string userName, TrashObserver 
       mayTrash_(std::move(mayTrash)),
       mayWrite_(std::move(mayWrite)) {}
 
-std::string SimFileSystem::homeDirectory() {
-  return ensureDirectory(home_);
-}
+std::string SimFileSystem::homeDirectory() { return ensureDirectory(home_); }
 
-std::string SimFileSystem::temporaryDirectory() {
-  return ensureDirectory("/private/tmp");
-}
+std::string SimFileSystem::temporaryDirectory() { return ensureDirectory("/private/tmp"); }
 
 std::string SimFileSystem::ensureDirectory(const std::string& path) {
   createDirectories(path);
@@ -152,7 +148,8 @@ std::optional<std::string> SimFileSystem::trashItem(const std::string& path) {
   const auto item = normalizeMacPath(path);
   const auto host = movableItem(root_, item, FinalLink::keep);
   std::error_code error;
-  if (!host || !fs::exists(fs::symlink_status(*host, error)) || (mayTrash_ && !mayTrash_(*item, *host))) {
+  if (!host || !fs::exists(fs::symlink_status(*host, error)) ||
+      (mayTrash_ && !mayTrash_(*item, *host))) {
     return std::nullopt;
   }
   const std::string trash = home_ + "/.Trash";

@@ -20,13 +20,9 @@ std::optional<PreferenceValue> SimPreferences::object(const std::string& key) {
   });
 }
 
-void SimPreferences::setDouble(const std::string& key, double value) {
-  set(key, value);
-}
+void SimPreferences::setDouble(const std::string& key, double value) { set(key, value); }
 
-void SimPreferences::setBool(const std::string& key, bool value) {
-  set(key, value);
-}
+void SimPreferences::setBool(const std::string& key, bool value) { set(key, value); }
 
 void SimPreferences::synchronize() {}
 

@@ -45,8 +45,7 @@ std::shared_ptr<StatusItem> SimStatusBar::createStatusItem(double length) {
   return std::make_shared<ProgramStatusItem>(mac_, windowNumber);
 }
 
-ProgramStatusItem::ProgramStatusItem(std::shared_ptr<SimulatedMac> mac,
-                                     std::uint32_t windowNumber)
+ProgramStatusItem::ProgramStatusItem(std::shared_ptr<SimulatedMac> mac, std::uint32_t windowNumber)
     : mac_(std::move(mac)), windowNumber_(windowNumber) {}
 
 ProgramStatusItem::~ProgramStatusItem() {
@@ -95,10 +94,12 @@ void ProgramStatusItem::setAutosaveName(const std::string& name) {
 }
 
 void ProgramStatusItem::setButtonTitle(const std::string& title) {
-  change([&](SimStatusItem& item) {
-    item.buttonTitle = title;
-    item.spec.axTitle = title;
-  }, /*relayOut=*/true);
+  change(
+      [&](SimStatusItem& item) {
+        item.buttonTitle = title;
+        item.spec.axTitle = title;
+      },
+      /*relayOut=*/true);
 }
 
 void ProgramStatusItem::setButtonImage(std::optional<Image> image) {

@@ -26,8 +26,7 @@ std::optional<InputEvent> SimSyntheticInput::createMouseEvent(EventSource, Input
   return InputEvent{.type = type, .location = location};
 }
 
-std::optional<InputEvent> SimSyntheticInput::createKeyboardEvent(EventSource,
-                                                                 std::uint16_t keyCode,
+std::optional<InputEvent> SimSyntheticInput::createKeyboardEvent(EventSource, std::uint16_t keyCode,
                                                                  bool keyDown) {
   if (!canCreateEvents()) {
     return std::nullopt;

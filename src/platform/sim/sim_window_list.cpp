@@ -1,9 +1,9 @@
 #include "platform/sim/sim_window_list.h"
-#include "platform/sim/menu_bar_layout.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/status_item_lookup.h"
 
 namespace wrenfold::sim {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/ascii_case.h"
 #include "platform/sim/app_lifecycle.h"
 #include "platform/sim/application_icon.h"
-#include "base/ascii_case.h"
 #include "platform/sim/file_url.h"
 #include "platform/sim/mac_root.h"
 #include "platform/sim/program_instances.h"

@@ -24,11 +24,13 @@ SimulatedMac::SimulatedMac(std::filesystem::path root, World world, TimeServices
       time_(complete(std::move(time))),
       files_(
           std::move(root), world_.userName,
-          [this](const std::string& from, const std::string& to) { record("trash", {from, to}); },
+          [this](const std::string& from, const std::string& to) {
+            record("trash", {from, to});
+          },
           [this](const std::string& path, const std::filesystem::path& hostPath) {
             return mayTrash(path, hostPath);
           },
-          [this] { return withWorld([](const World& world) { return !world.diskWritesFail; }); }) {}
+          [this] { return withWorld([](const World& now) { return !now.diskWritesFail; }); }) {}
 
 bool SimulatedMac::mayTrash(const std::string& path, const std::filesystem::path& hostPath) {
   const auto protectedPaths = withWorld([](const World& world) { return world.protectedPaths; });

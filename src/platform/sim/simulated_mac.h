@@ -13,8 +13,8 @@
 #include "platform/sim/notification_center.h"
 #include "platform/sim/sim_file_system.h"
 #include "platform/sim/status_item_actions.h"
-#include "platform/time.h"
 #include "platform/sim/world.h"
+#include "platform/time.h"
 
 namespace wrenfold::sim {
 

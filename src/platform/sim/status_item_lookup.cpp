@@ -1,11 +1,11 @@
 #include "platform/sim/status_item_lookup.h"
-#include "platform/sim/menu_bar_layout.h"
 
 #include <algorithm>
 #include <charconv>
 #include <iterator>
 
 #include "platform/sim/app_lifecycle.h"
+#include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/sim_preferences.h"
 
 namespace wrenfold::sim {
@@ -20,9 +20,7 @@ const SimApplication* findApplication(const World& world, std::int32_t pid) {
   return found == world.applications.end() ? nullptr : &*found;
 }
 
-bool isProgram(const World& world, std::int32_t pid) {
-  return pid != 0 && pid == world.programPid;
-}
+bool isProgram(const World& world, std::int32_t pid) { return pid != 0 && pid == world.programPid; }
 
 }  // namespace
 
@@ -41,11 +39,11 @@ const SimStatusItem* statusItemAt(const World& world, Point point) {
   if (point.y < 0 || point.y >= world.screen.menuBarHeight) {
     return nullptr;
   }
-  const auto found = std::find_if(
-      world.statusItems.begin(), world.statusItems.end(), [&](const SimStatusItem& item) {
-        return item.visible && item.onScreen && point.x >= item.x &&
-               point.x < item.x + statusItemWidth(item);
-      });
+  const auto found = std::find_if(world.statusItems.begin(), world.statusItems.end(),
+                                  [&](const SimStatusItem& item) {
+                                    return item.visible && item.onScreen && point.x >= item.x &&
+                                           point.x < item.x + statusItemWidth(item);
+                                  });
   return found == world.statusItems.end() ? nullptr : &*found;
 }
 

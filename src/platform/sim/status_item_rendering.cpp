@@ -1,5 +1,4 @@
 #include "platform/sim/status_item_rendering.h"
-#include "platform/sim/menu_bar_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -7,6 +6,7 @@
 #include <string>
 
 #include "platform/sim/date_pattern.h"
+#include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/pixel_canvas.h"
 #include "platform/sim/pixel_font.h"
 #include "platform/sim/symbol_shapes.h"
@@ -60,8 +60,7 @@ void drawLook(PixelCanvas& canvas, const std::optional<Shape>& symbol, const std
   const int textWidth = pixelTextWidth(text, scale);
   const int left = (canvas.width() - symbolWidth - gap - textWidth) / 2;
   if (symbol) {
-    canvas.fillShape(left, (canvas.height() - symbolSide) / 2, symbolSide, *symbol, ink,
-                     opacity);
+    canvas.fillShape(left, (canvas.height() - symbolSide) / 2, symbolSide, *symbol, ink, opacity);
   }
   if (!text.empty()) {
     const int textTop = (canvas.height() - kGlyphRows * scale) / 2;

@@ -14,9 +14,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 Shape disc(double centerX, double centerY, double radius) {
-  return [=](double x, double y) {
-    return std::hypot(x - centerX, y - centerY) <= radius;
-  };
+  return [=](double x, double y) { return std::hypot(x - centerX, y - centerY) <= radius; };
 }
 
 // A band of `width` around the circle, kept where its direction from the centre lies within
@@ -55,8 +53,7 @@ Shape roundedRect(double left, double top, double right, double bottom, double r
   };
 }
 
-Shape outline(double left, double top, double right, double bottom, double radius,
-              double width) {
+Shape outline(double left, double top, double right, double bottom, double radius, double width) {
   const Shape outer = roundedRect(left, top, right, bottom, radius);
   const Shape inner = roundedRect(left + width, top + width, right - width, bottom - width,
                                   std::max(radius - width, 0.0));
@@ -79,8 +76,7 @@ Shape polygon(std::vector<std::pair<double, double>> corners) {
 
 Shape anyOf(std::vector<Shape> parts) {
   return [parts = std::move(parts)](double x, double y) {
-    return std::any_of(parts.begin(), parts.end(),
-                       [&](const Shape& part) { return part(x, y); });
+    return std::any_of(parts.begin(), parts.end(), [&](const Shape& part) { return part(x, y); });
   };
 }
 
@@ -176,9 +172,7 @@ Shape display() {
                 segment(0.3, 0.86, 0.7, 0.86, 0.07)});
 }
 
-Shape play() {
-  return polygon({{0.3, 0.18}, {0.82, 0.5}, {0.3, 0.82}});
-}
+Shape play() { return polygon({{0.3, 0.18}, {0.82, 0.5}, {0.3, 0.82}}); }
 
 Shape bars() {
   std::vector<Shape> parts;
@@ -198,9 +192,8 @@ Shape radioWaves() {
 
 // Draws `inner` at a smaller size in the middle of the unit square.
 Shape shrunk(Shape inner, double scale) {
-  return [=](double x, double y) {
-    return inner(0.5 + (x - 0.5) / scale, 0.5 + (y - 0.5) / scale);
-  };
+  return
+      [=](double x, double y) { return inner(0.5 + (x - 0.5) / scale, 0.5 + (y - 0.5) / scale); };
 }
 
 std::optional<Shape> symbolShapeOf(std::string_view name);
@@ -260,12 +253,8 @@ std::optional<Shape> symbolShapeOf(std::string_view name) {
 
 }  // namespace
 
-std::optional<Shape> symbolShape(const std::string& symbol) {
-  return symbolShapeOf(symbol);
-}
+std::optional<Shape> symbolShape(const std::string& symbol) { return symbolShapeOf(symbol); }
 
-Shape fallbackSymbolShape() {
-  return roundedRect(0.16, 0.16, 0.84, 0.84, 0.18);
-}
+Shape fallbackSymbolShape() { return roundedRect(0.16, 0.16, 0.84, 0.84, 0.18); }
 
 }  // namespace wrenfold::sim

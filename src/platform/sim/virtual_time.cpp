@@ -8,25 +8,19 @@ namespace {
 
 // Negative and NaN durations count as none, so the queue never holds work due in the past
 // relative to the moment it was queued.
-Seconds nonNegative(Seconds duration) {
-  return duration > Seconds{0} ? duration : Seconds{0};
-}
+Seconds nonNegative(Seconds duration) { return duration > Seconds{0} ? duration : Seconds{0}; }
 
 }  // namespace
 
 VirtualTime::VirtualTime(Seconds epoch) : now_(epoch) {}
 
-void VirtualTime::post(std::function<void()> work) {
-  enqueue(Seconds{0}, std::move(work));
-}
+void VirtualTime::post(std::function<void()> work) { enqueue(Seconds{0}, std::move(work)); }
 
 void VirtualTime::after(Seconds delay, std::function<void()> work) {
   enqueue(delay, std::move(work));
 }
 
-void VirtualTime::run(std::function<void()> work) {
-  enqueue(Seconds{0}, std::move(work));
-}
+void VirtualTime::run(std::function<void()> work) { enqueue(Seconds{0}, std::move(work)); }
 
 Seconds VirtualTime::now() {
   std::lock_guard lock(mutex_);

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "platform/time.h"
-#include "platform/time.h"
 
 namespace wrenfold::sim {
 

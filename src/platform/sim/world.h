@@ -11,8 +11,8 @@
 #include "platform/image.h"
 #include "platform/login_item.h"
 #include "platform/preferences.h"
-#include "platform/workspace.h"
 #include "platform/sim/host_instance.h"
+#include "platform/workspace.h"
 
 namespace wrenfold::sim {
 

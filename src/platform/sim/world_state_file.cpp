@@ -68,8 +68,9 @@ WorldOpening resetPersistedWorld(const fs::path& root, std::string_view scenario
   const auto& applications = load.scenario->world.applications;
   for (std::size_t index = 0; index < applications.size(); ++index) {
     if (applications[index].hostInstance) {
-      return {std::nullopt, std::string(sourceName) + ": /applications/" + std::to_string(index) +
-                                "/hostInstance: only a saved world names a process of this machine"};
+      return {std::nullopt,
+              std::string(sourceName) + ": /applications/" + std::to_string(index) +
+                  "/hostInstance: only a saved world names a process of this machine"};
     }
   }
   return startFrom(root, std::move(*load.scenario));

@@ -1,11 +1,11 @@
 // The apply's drags on a thread of their own while the main thread rescans, edits and asks for
 // another apply: built with ThreadSanitizer, any touch of shared state without a lock fails here.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "store/hidden_rules.h"
 #include "store/laptop_store_fixture.h"
@@ -67,8 +67,7 @@ TEST_F(ApplyThreadsTest, RescansEditsAndApplyRequestsDuringAnApplyLeaveItToFinis
     threads_->runMainQueueFor(milliseconds(5));
   }
   EXPECT_GT(rounds, 0);
-  EXPECT_TRUE(store->statusMessage().starts_with("Applied"))
-      << store->statusMessage();
+  EXPECT_TRUE(store->statusMessage().starts_with("Applied")) << store->statusMessage();
   world([](const sim::World& w) {
     EXPECT_FALSE(w.commandKeyDown);
     EXPECT_FALSE(w.heldItem.has_value());
