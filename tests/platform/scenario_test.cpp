@@ -137,6 +137,14 @@ const std::string kKempt =
     R"({"bundlePath": "/Applications/Kempt.app", "bundleId": "com.emberline.kempt", "name": "Kempt",
         "statusItems": [{"autosaveName": "KemptStatusItem"}]})";
 
+TEST(ScenarioTest, AScreenOfAnotherWidthHasTheDefaultNotchInItsMiddleAndLoadsBack) {
+  const World world = loaded(R"({"screen": {"width": 400}})");
+  ASSERT_TRUE(world.screen.notch.has_value());
+  EXPECT_EQ(world.screen.notch->fromX, 106);
+  EXPECT_EQ(world.screen.notch->toX, 294);
+  EXPECT_EQ(loaded(saveWorld(world)), world);
+}
+
 TEST(ScenarioTest, RefusesABrokenScenarioNamingFilePlaceAndProblem) {
   std::vector<BrokenScenario> cases = {
       {"syntax", "{\n  \"screen\": {\"width\": 1512,}\n}",
@@ -152,6 +160,8 @@ TEST(ScenarioTest, RefusesABrokenScenarioNamingFilePlaceAndProblem) {
       {"notch outside the screen",
        R"({"screen": {"width": 800, "notch": {"fromX": 700, "toX": 900}}})",
        "test.json: /screen/notch: a notch spans 0 <= fromX < toX <= the screen's width"},
+      {"a screen too narrow for the default notch", R"({"screen": {"width": 150}})",
+       "test.json: /screen: a screen this narrow has no room for the default notch"},
       {"wrong type deep down", withApp(R"({"bundlePath": "/Applications/A.app", "name": "A",
                    "statusItems": [{"length": "wide"}]})"),
        "test.json: /installedApps/0/statusItems/0/length: expected a number, found a string"},

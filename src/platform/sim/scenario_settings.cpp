@@ -28,6 +28,18 @@ std::optional<NotchBand> readNotch(const JsonValue& value, const ScreenState& sc
   return notch;
 }
 
+// A screen given without a notch has the default one, as wide as the laptop's and, as on every
+// notched Mac, in the middle of the screen.
+NotchBand centredDefaultNotch(const JsonValue& value, const ScreenState& screen) {
+  const NotchBand laptop = *ScreenState{}.notch;
+  const double width = laptop.toX - laptop.fromX;
+  if (screen.width <= width) {
+    value.refuse("a screen this narrow has no room for the default notch; give \"notch\": null");
+  }
+  const double fromX = (screen.width - width) / 2;
+  return NotchBand{fromX, fromX + width};
+}
+
 }  // namespace
 
 void readUser(const JsonValue& value, World& world) {
@@ -63,6 +75,8 @@ ScreenState readScreen(const JsonValue& value) {
   object.read("appMenusEndX", screen.appMenusEndX);
   if (const auto notch = object.find("notch")) {
     screen.notch = readNotch(*notch, screen);
+  } else {
+    screen.notch = centredDefaultNotch(value, screen);
   }
   if (const auto color = object.find("menuBarColor")) {
     screen.menuBarColor = readColor(*color);
