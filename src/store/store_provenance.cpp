@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/item_key.h"
+#include "base/system_items.h"
 #include "model/item_labels.h"
 #include "store/wrenfold_store.h"
 #include "system/app_bundle.h"
