@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/program_launch.h"
+#include "apply_support/apply_cases.h"
 #include "default_laptop_mac.h"
-#include "support/apply_cases.h"
+#include "shell/core/program_launch.h"
 
 // How often one full apply brings the default laptop's menu bar to the arrangement asked for,
 // from shuffled bars and random arrangements and from every built-in preset to every other, on

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <random>
 
-#include "app/program_launch.h"
 #include "default_laptop_mac.h"
-#include "platform/sim/menu_bar_layout.h"
+#include "platform/sim/window_server/menu_bar_layout.h"
+#include "shell/core/program_launch.h"
 
 // What one Command-drag of an apply costs the processor, in virtual time, where the apply's
 // pauses take none: the reading of live frames around it, the drag itself on the simulated Mac,

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string_view>
 
+#include "apply_support/default_world_screens.h"
 #include "platform/platform.h"
 #include "platform/sim/simulated_mac.h"
 #include "platform/sim/virtual_time.h"
-#include "support/default_world_screens.h"
 
 namespace wrenfold {
 

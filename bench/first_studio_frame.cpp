@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/application_main.h"
-#include "app/cli.h"
-#include "app/studio_window.h"
+#include "cli/cli.h"
 #include "first_paint_report.h"
+#include "shell/studio_window.h"
 
 // The application as `wrenfold --open-window` starts it. It says when the studio window's first
 // frame is painted, and when its first frame with the studio filled in is, and ends then.

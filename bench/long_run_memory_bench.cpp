@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/program_launch.h"
 #include "default_laptop_mac.h"
-#include "platform/sim/app_lifecycle.h"
+#include "platform/sim/processes/app_lifecycle.h"
 #include "resident_memory.h"
+#include "shell/core/program_launch.h"
 
 // Whether the program's memory grows over weeks of menu bar changes: a thousand scans, each after
 // a Control Center restart or an application's quit and relaunch, which give windows new numbers.

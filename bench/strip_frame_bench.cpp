@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "app/program_launch.h"
-#include "platform/sim/scenario.h"
+#include "platform/sim/scenario/scenario.h"
 #include "platform/sim/simulated_mac.h"
 #include "platform/sim/simulated_platform.h"
 #include "platform/sim/virtual_time.h"
+#include "shell/core/program_launch.h"
 #include "ui/menu_bar_strip_view.h"
 
 namespace wrenfold {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/sim/default_scenario.h"
-#include "platform/sim/scenario.h"
+#include "platform/sim/scenario/default_scenario.h"
+#include "platform/sim/scenario/scenario.h"
 
 namespace wrenfold::sim {
 namespace {

@@ -5,7 +5,7 @@ string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${content}")
 string(REGEX REPLACE "(('\\\\x[0-9a-f][0-9a-f]',){16})" "\\1\n    " bytes "${bytes}")
 file(WRITE ${OUTPUT}
 "// Generated from scenarios/default.json at build time; edit that file instead.
-#include \"platform/sim/default_scenario.h\"
+#include \"platform/sim/scenario/default_scenario.h\"
 
 namespace wrenfold::sim {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fuzz/fuzz_input.h"
-#include "platform/sim/property_list_codec.h"
-#include "platform/sim/sim_file_system.h"
+#include "platform/sim/files/property_list_codec.h"
+#include "platform/sim/files/sim_file_system.h"
 #include "system/launch_agents.h"
 
 using namespace wrenfold;

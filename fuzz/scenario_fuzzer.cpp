@@ -2,8 +2,8 @@
 // with a reason, its files stay inside the Mac's "/", and a loaded world saves so that it loads
 // back the same.
 #include "fuzz/fuzz_input.h"
-#include "platform/sim/mac_root.h"
-#include "platform/sim/scenario.h"
+#include "platform/sim/files/mac_root.h"
+#include "platform/sim/scenario/scenario.h"
 
 using namespace wrenfold;
 

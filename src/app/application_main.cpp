@@ -7,20 +7,20 @@
 #include <iostream>
 #include <memory>
 
-#include "app/after_first_frame.h"
-#include "app/app_delegate.h"
-#include "app/data_directory_lock.h"
-#include "app/desktop_menu_bar_view.h"
-#include "app/qt_runtime.h"
-#include "app/world_change_watch.h"
+#include "desktop/desktop_menu_bar_view.h"
+#include "desktop/world_change_watch.h"
 #include "platform/host/host_alerts.h"
 #include "platform/host/host_network.h"
 #include "platform/host/host_time_services.h"
 #include "platform/host/instance_channel.h"
-#include "platform/sim/program_instances.h"
+#include "platform/host/qt_runtime.h"
+#include "platform/sim/processes/program_instances.h"
+#include "platform/sim/scenario/world_state_file.h"
 #include "platform/sim/sim_network.h"
 #include "platform/sim/simulated_platform.h"
-#include "platform/sim/world_state_file.h"
+#include "shell/after_first_frame.h"
+#include "shell/app_delegate.h"
+#include "shell/core/data_directory_lock.h"
 
 namespace wrenfold {
 namespace {

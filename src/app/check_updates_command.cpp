@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "app/cli_session.h"
-#include "app/qt_runtime.h"
+#include "cli/cli_session.h"
 #include "platform/host/host_network.h"
+#include "platform/host/qt_runtime.h"
 #include "platform/sim/sim_network.h"
 #include "update/update_checker.h"
 

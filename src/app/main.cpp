@@ -7,9 +7,9 @@
 
 #include "app/application_main.h"
 #include "app/check_updates_command.h"
-#include "app/cli.h"
-#include "app/control_escaping_buffer.h"
 #include "app/screenshot_command.h"
+#include "cli/cli.h"
+#include "cli/control_escaping_buffer.h"
 #include "update/update_checker.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "app/cli_session.h"
-#include "app/desktop_menu_bar_view.h"
-#include "app/floating_bar_controller.h"
-#include "app/floating_panel.h"
-#include "app/qt_runtime.h"
-#include "app/studio_window.h"
+#include "cli/cli_session.h"
+#include "desktop/desktop_menu_bar_view.h"
+#include "platform/host/qt_runtime.h"
+#include "shell/studio_window.h"
+#include "ui/floating_bar/floating_bar_controller.h"
+#include "ui/floating_bar/floating_panel.h"
 #include "update/update_settings.h"
 
 namespace wrenfold {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "capture/wrenfold_menu_bar_image.h"
-#include "platform/sim/default_scenario.h"
-#include "platform/sim/scenario.h"
+#include "platform/sim/scenario/default_scenario.h"
+#include "platform/sim/scenario/scenario.h"
 #include "platform/sim/simulated_platform.h"
 #include "platform/sim/virtual_time.h"
 #include "support/temp_dir.h"

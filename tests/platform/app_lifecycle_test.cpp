@@ -1,4 +1,4 @@
-#include "platform/sim/app_lifecycle.h"
+#include "platform/sim/processes/app_lifecycle.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <set>
 
 #include "mac_test_fixture.h"
-#include "platform/sim/menu_bar_layout.h"
+#include "platform/sim/window_server/menu_bar_layout.h"
 
 namespace wrenfold::sim {
 namespace {

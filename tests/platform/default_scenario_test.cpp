@@ -1,4 +1,4 @@
-#include "platform/sim/default_scenario.h"
+#include "platform/sim/scenario/default_scenario.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "platform/sim/property_list_codec.h"
-#include "platform/sim/scenario.h"
+#include "platform/sim/files/property_list_codec.h"
+#include "platform/sim/scenario/scenario.h"
 #include "support/temp_dir.h"
 
 namespace wrenfold::sim {

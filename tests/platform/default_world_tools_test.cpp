@@ -5,8 +5,8 @@
 #include <set>
 
 #include "mac_test_fixture.h"
-#include "platform/sim/default_scenario.h"
-#include "platform/sim/scenario.h"
+#include "platform/sim/scenario/default_scenario.h"
+#include "platform/sim/scenario/scenario.h"
 #include "platform/sim/simulated_platform.h"
 
 namespace wrenfold::sim {

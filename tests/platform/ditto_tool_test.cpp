@@ -1,4 +1,4 @@
-#include "platform/sim/ditto_tool.h"
+#include "platform/sim/tools/ditto_tool.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "mac_test_fixture.h"
-#include "platform/sim/sim_external_tools.h"
+#include "platform/sim/tools/sim_external_tools.h"
 #include "support/stored_zip.h"
 
 namespace wrenfold::sim {

@@ -1,4 +1,4 @@
-#include "platform/sim/login_item_script.h"
+#include "platform/sim/tools/login_item_script.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/sim/menu_bar_layout.h"
+#include "platform/sim/window_server/menu_bar_layout.h"
 
 namespace wrenfold::sim {
 

@@ -1,4 +1,4 @@
-#include "platform/sim/menu_bar_layout.h"
+#include "platform/sim/window_server/menu_bar_layout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/sim/program_instances.h"
+#include "platform/sim/processes/program_instances.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <csignal>
 
 #include "mac_test_fixture.h"
-#include "platform/sim/app_lifecycle.h"
-#include "platform/sim/menu_bar_layout.h"
-#include "platform/sim/sim_workspace.h"
+#include "platform/sim/processes/app_lifecycle.h"
+#include "platform/sim/processes/sim_workspace.h"
+#include "platform/sim/window_server/menu_bar_layout.h"
 
 namespace wrenfold::sim {
 namespace {

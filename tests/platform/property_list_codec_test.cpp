@@ -1,4 +1,4 @@
-#include "platform/sim/property_list_codec.h"
+#include "platform/sim/files/property_list_codec.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

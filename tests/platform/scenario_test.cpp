@@ -1,4 +1,4 @@
-#include "platform/sim/scenario.h"
+#include "platform/sim/scenario/scenario.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/sim/app_lifecycle.h"
-#include "platform/sim/default_scenario.h"
-#include "platform/sim/menu_bar_layout.h"
-#include "platform/sim/world_state_file.h"
+#include "platform/sim/processes/app_lifecycle.h"
+#include "platform/sim/scenario/default_scenario.h"
+#include "platform/sim/scenario/world_state_file.h"
+#include "platform/sim/window_server/menu_bar_layout.h"
 #include "support/temp_dir.h"
 
 namespace wrenfold::sim {

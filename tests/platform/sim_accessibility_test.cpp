@@ -1,4 +1,4 @@
-#include "platform/sim/sim_accessibility.h"
+#include "platform/sim/window_server/sim_accessibility.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "menu_bar_fixture.h"
-#include "platform/sim/menu_bar_layout.h"
 #include "platform/sim/virtual_time.h"
+#include "platform/sim/window_server/menu_bar_layout.h"
 #include "support/temp_dir.h"
 
 namespace wrenfold::sim {

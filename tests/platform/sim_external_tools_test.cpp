@@ -1,10 +1,10 @@
-#include "platform/sim/sim_external_tools.h"
+#include "platform/sim/tools/sim_external_tools.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "mac_test_fixture.h"
-#include "platform/sim/app_lifecycle.h"
+#include "platform/sim/processes/app_lifecycle.h"
 
 namespace wrenfold::sim {
 namespace {

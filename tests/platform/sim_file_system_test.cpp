@@ -1,4 +1,4 @@
-#include "platform/sim/sim_file_system.h"
+#include "platform/sim/files/sim_file_system.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "platform/sim/sim_status_bar.h"
+#include "platform/sim/window_server/sim_status_bar.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "menu_bar_fixture.h"
-#include "platform/sim/menu_bar_layout.h"
-#include "platform/sim/sim_accessibility.h"
-#include "platform/sim/sim_synthetic_input.h"
+#include "platform/sim/window_server/menu_bar_layout.h"
+#include "platform/sim/window_server/sim_accessibility.h"
+#include "platform/sim/window_server/sim_synthetic_input.h"
 
 namespace wrenfold::sim {
 namespace {

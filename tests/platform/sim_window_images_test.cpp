@@ -1,4 +1,4 @@
-#include "platform/sim/sim_window_images.h"
+#include "platform/sim/window_server/sim_window_images.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

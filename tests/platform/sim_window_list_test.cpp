@@ -1,4 +1,4 @@
-#include "platform/sim/sim_window_list.h"
+#include "platform/sim/window_server/sim_window_list.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

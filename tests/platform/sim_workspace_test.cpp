@@ -1,4 +1,4 @@
-#include "platform/sim/sim_workspace.h"
+#include "platform/sim/processes/sim_workspace.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "mac_test_fixture.h"
-#include "platform/sim/app_lifecycle.h"
+#include "platform/sim/processes/app_lifecycle.h"
 
 namespace wrenfold::sim {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sim/sim_preferences.h"
+#include "platform/sim/files/sim_preferences.h"
 #include "platform/sim/virtual_time.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "app/app_delegate.h"
+#include "shell/app_delegate.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,13 +15,13 @@
 #include <QTimer>
 #include <csignal>
 
-#include "app/desktop_menu_bar_view.h"
-#include "app/quick_menu.h"
-#include "app/update_banner_view.h"
-#include "app/update_footer_area.h"
-#include "platform/sim/program_instances.h"
+#include "desktop/desktop_menu_bar_view.h"
+#include "platform/sim/processes/program_instances.h"
+#include "shell/core/quick_menu.h"
 #include "support/simulated_mac_fixture.h"
 #include "ui/studio_view.h"
+#include "ui/update/update_banner_view.h"
+#include "ui/update/update_footer_area.h"
 
 namespace wrenfold {
 namespace {

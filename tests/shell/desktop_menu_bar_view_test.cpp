@@ -1,4 +1,4 @@
-#include "app/desktop_menu_bar_view.h"
+#include "desktop/desktop_menu_bar_view.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/app_delegate.h"
-#include "platform/sim/menu_bar_layout.h"
+#include "platform/sim/window_server/menu_bar_layout.h"
+#include "shell/app_delegate.h"
 #include "support/simulated_mac_fixture.h"
 
 namespace wrenfold {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sim/menu_bar_layout.h"
-#include "platform/sim/sim_preferences.h"
+#include "platform/sim/files/sim_preferences.h"
+#include "platform/sim/window_server/menu_bar_layout.h"
 #include "store/display_ordering.h"
 #include "store/wrenfold_store.h"
 #include "support/simulated_mac_fixture.h"

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "model/item_labels.h"
-#include "platform/sim/app_lifecycle.h"
-#include "platform/sim/menu_bar_layout.h"
+#include "platform/sim/processes/app_lifecycle.h"
+#include "platform/sim/window_server/menu_bar_layout.h"
 #include "store/laptop_store_fixture.h"
 #include "store/wrenfold_store.h"
 

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "app/qt_runtime.h"
+#include "platform/host/qt_runtime.h"
 #include "support/temp_dir.h"
 
 // The build lists the tests by running this binary, where there is no display: the offscreen

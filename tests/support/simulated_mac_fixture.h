@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/sim/default_scenario.h"
-#include "platform/sim/scenario.h"
+#include "platform/sim/scenario/default_scenario.h"
+#include "platform/sim/scenario/scenario.h"
 #include "platform/sim/simulated_mac.h"
 #include "platform/sim/simulated_platform.h"
 #include "platform/sim/virtual_time.h"

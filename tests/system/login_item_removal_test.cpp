@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sim/login_item_script.h"
+#include "platform/sim/tools/login_item_script.h"
 #include "support/simulated_mac_fixture.h"
 
 namespace wrenfold {

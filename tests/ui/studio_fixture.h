@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/program_launch.h"
+#include "shell/core/program_launch.h"
 #include "store/wrenfold_store.h"
 #include "support/simulated_mac_fixture.h"
 

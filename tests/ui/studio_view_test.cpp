@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/studio_window.h"
 #include "model/item_labels.h"
 #include "studio_view_fixture.h"
 #include "ui/favorite_chip_name.h"
@@ -180,19 +179,6 @@ TEST_F(StudioViewTest, TheLaunchAtLoginSwitchFollowsTheLoginItemService) {
   QTest::mouseClick(toggle, Qt::LeftButton);
   EXPECT_EQ(toggle->isChecked(), platform_.loginItem->status() == LoginItemStatus::enabled);
   EXPECT_NE(toggle->isChecked(), before);
-}
-
-TEST_F(StudioViewTest, ClosingTheWindowForgetsTheFilter) {
-  StudioWindow window(program_.store, *platform_.loginItem,
-                      UpdateChecker::createWithoutAutomaticChecks(platform_, {}), {});
-  window.show();
-  QLineEdit* filter = window.studioView()->onMenuBarColumn()->filterField();
-  filter->setText(QStringLiteral("wi"));
-  window.close();
-  EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(filter->text(), "");
-  EXPECT_EQ(window.studioView()->onMenuBarColumn()->rows()->rows().size(),
-            store().onBarRightToLeftItems().size());
 }
 
 }  // namespace

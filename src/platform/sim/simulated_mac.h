@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sim/files/sim_file_system.h"
 #include "platform/sim/notification_center.h"
-#include "platform/sim/sim_file_system.h"
-#include "platform/sim/status_item_actions.h"
+#include "platform/sim/window_server/status_item_actions.h"
 #include "platform/sim/world.h"
 #include "platform/time.h"
 

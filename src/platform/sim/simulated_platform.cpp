@@ -1,17 +1,17 @@
 #include "platform/sim/simulated_platform.h"
 
-#include "platform/sim/sim_accessibility.h"
+#include "platform/sim/files/sim_preferences.h"
+#include "platform/sim/processes/sim_workspace.h"
 #include "platform/sim/sim_date_formatting.h"
-#include "platform/sim/sim_external_tools.h"
 #include "platform/sim/sim_login_item.h"
 #include "platform/sim/sim_notifications.h"
-#include "platform/sim/sim_preferences.h"
-#include "platform/sim/sim_status_bar.h"
-#include "platform/sim/sim_synthetic_input.h"
 #include "platform/sim/sim_user_interface.h"
-#include "platform/sim/sim_window_images.h"
-#include "platform/sim/sim_window_list.h"
-#include "platform/sim/sim_workspace.h"
+#include "platform/sim/tools/sim_external_tools.h"
+#include "platform/sim/window_server/sim_accessibility.h"
+#include "platform/sim/window_server/sim_status_bar.h"
+#include "platform/sim/window_server/sim_synthetic_input.h"
+#include "platform/sim/window_server/sim_window_images.h"
+#include "platform/sim/window_server/sim_window_list.h"
 
 namespace wrenfold::sim {
 

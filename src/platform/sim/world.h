@@ -11,7 +11,7 @@
 #include "platform/image.h"
 #include "platform/login_item.h"
 #include "platform/preferences.h"
-#include "platform/sim/host_instance.h"
+#include "platform/sim/processes/host_instance.h"
 #include "platform/workspace.h"
 
 namespace wrenfold::sim {

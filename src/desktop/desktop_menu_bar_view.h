@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "desktop/world_change_watch.h"
+#include "platform/platform.h"
+#include "platform/sim/simulated_mac.h"
+
+namespace wrenfold {
+
+// The simulated Mac's menu bar at 1:1 above a strip of desktop: the notch, every status item as
+// the window server draws it, and whatever moves them (an apply's Command-drags, the spacer
+// pushing hidden items away) as it happens. The user can click items and Command-drag them, with
+// Ctrl or Meta standing for Command.
+class DesktopMenuBarView : public QWidget {
+ public:
+  static constexpr int kDesktopBelowMenuBar = 140;
+
+  DesktopMenuBarView(std::shared_ptr<sim::SimulatedMac> mac, Platform platform,
+                     QWidget* parent = nullptr);
+
+  QSize sizeHint() const override;
+
+  // Where a menu of the program's own status item opens: under its left edge, in global
+  // coordinates; the view's corner when the item is not on screen.
+  QPoint ownItemMenuPosition() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  struct DrawnItem {
+    std::uint32_t windowNumber = 0;
+    double x = 0;
+    double width = 0;
+    bool visible = false;
+    bool onScreen = false;
+    bool showsTime = false;
+    bool operator==(const DrawnItem&) const = default;
+  };
+
+  void repaintWhenTheBarChanged();
+  std::vector<DrawnItem> barNow() const;
+  void updateClocks();
+  void post(InputEventType type, QPointF position, bool withCommand);
+
+  std::shared_ptr<sim::SimulatedMac> mac_;
+  Platform platform_;
+  QTimer clockTick_;
+  std::vector<DrawnItem> lastDrawn_;
+  std::int64_t lastClockMinute_ = -1;
+  WorldChangeWatch worldChanges_{mac_, this, [this] { repaintWhenTheBarChanged(); }};
+  bool commandDragging_ = false;
+};
+
+}  // namespace wrenfold

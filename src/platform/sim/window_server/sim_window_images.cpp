@@ -1,0 +1,38 @@
+#include "platform/sim/window_server/sim_window_images.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/sim/drawing/status_item_rendering.h"
+#include "platform/sim/window_server/status_item_lookup.h"
+
+namespace wrenfold::sim {
+
+SimWindowImages::SimWindowImages(std::shared_ptr<SimulatedMac> mac) : mac_(std::move(mac)) {}
+
+bool SimWindowImages::isCaptureAvailable() {
+  return mac_->withWorld([](const World& world) { return world.windowCaptureAvailable; });
+}
+
+std::optional<Image> SimWindowImages::createWindowImage(std::uint32_t windowNumber) {
+  struct Subject {
+    SimStatusItem item;
+    ScreenState screen;
+    int timeZoneOffsetSeconds;
+  };
+  const auto subject = mac_->withWorld([&](const World& world) -> std::optional<Subject> {
+    const SimStatusItem* item = findStatusItem(world, windowNumber);
+    if (!world.windowCaptureAvailable || !item || !item->visible) {
+      return std::nullopt;
+    }
+    return Subject{*item, world.screen, world.timeZoneOffsetSeconds};
+  });
+  if (!subject) {
+    return std::nullopt;
+  }
+  // Filled once the lock is released, so that no other service waits on the pixels.
+  const auto now = static_cast<std::int64_t>(std::floor(mac_->time().clock->now().count()));
+  return renderStatusItem(subject->item, subject->screen, now + subject->timeZoneOffsetSeconds);
+}
+
+}  // namespace wrenfold::sim

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QMenu>
+#include <QPoint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "shell/core/program_launch.h"
+#include "shell/studio_window.h"
+#include "ui/floating_bar/floating_bar_controller.h"
+#include "update/update_settings.h"
+
+namespace wrenfold {
+
+// The application's shell on the Mac: one running copy, the program's own status item and the
+// spacer, the quick menu, the floating app bar, and the studio window with its update checker,
+// made on first need and then kept.
+// Whether the arguments ask for the studio window at start-up.
+bool opensStudioAtLaunch(const std::vector<std::string>& arguments);
+
+class WrenfoldAppDelegate {
+ public:
+  struct Hooks {
+    // Where the quick menu opens: under the program's own item as the desktop shows it.
+    std::function<QPoint()> quickMenuPosition;
+    // The program's status items and store exist.
+    std::function<void()> launched;
+  };
+
+  // `updates` configure the studio's update checker; quitting the application is added here.
+  WrenfoldAppDelegate(Platform platform, std::vector<std::string> arguments, UpdateSettings updates,
+                      Hooks hooks);
+  ~WrenfoldAppDelegate();
+
+  // Start-up. False when this copy has handed the user over to the one already running and
+  // must exit with status 0. An opening studio (see StudioWindow()), given when the arguments
+  // open the studio, is shown first and the launch finishes after its first frame; when the
+  // caller has it on the screen already, the launch finishes at once.
+  [[nodiscard]] bool applicationDidFinishLaunching(
+      std::unique_ptr<StudioWindow> openingStudio = nullptr);
+
+  void statusItemClicked(MouseButton button);
+  void showStudioWindow(bool rescan = true);
+
+  // The quick menu as the status item opens it; the caller owns it.
+  std::unique_ptr<QMenu> buildQuickMenu();
+
+  const std::shared_ptr<WrenfoldStore>& store() const { return program_.store; }
+  StudioWindow* studioWindow() const { return studioWindow_.get(); }
+  FloatingBarController& floatingBar() { return floatingBar_; }
+
+ private:
+  void finishLaunching();
+  StudioWindow& ensureStudioWindow();
+  void bringStudioWindowToFront();
+  void toggleFloatingBar();
+
+  Platform platform_;
+  std::vector<std::string> arguments_;
+  UpdateSettings updates_;
+  Hooks hooks_;
+  LaunchedProgram program_;
+  FloatingBarController floatingBar_;
+  std::unique_ptr<StudioWindow> studioWindow_;
+};
+
+}  // namespace wrenfold
