@@ -67,7 +67,7 @@ class FortyItemStrip {
     platform_ = sim::makeSimulatedPlatform(mac_);
     program_ = launchProgram(platform_, [](MouseButton) {});
     time_->runUntilIdle();
-    strip_ = std::make_unique<MenuBarStripView>(program_.store);
+    strip_ = std::make_unique<MenuBarStripView>(program_.store, std::make_shared<StudioState>());
     strip_->resize(1600, strip_->sizeHint().height());
     strip_->show();
     strip_->finishAnimations();

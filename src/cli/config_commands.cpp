@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/cli_session.h"
+#include "store/preset_views.h"
 
 namespace wrenfold {
 namespace {
@@ -34,9 +35,9 @@ int runPresetsCommand(CliSession& session) {
   WrenfoldStore& store = session.store();
   const std::string activeId = store.activePreset().id;
   json presets = json::array();
-  for (const MenuBarPreset& preset : store.allPresets()) {
+  for (const MenuBarPreset& preset : allPresets(store.config())) {
     bool active = preset.id == activeId;
-    bool favorite = store.isFavoritePreset(preset);
+    bool favorite = isFavoritePreset(store.config(), preset);
     if (session.wantsJson()) {
       presets.push_back(presetSummary(preset, active, favorite));
     } else {

@@ -7,12 +7,13 @@
 #include "cli/cli_session.h"
 #include "cli/named_choice.h"
 #include "cli/status_report.h"
+#include "store/preset_views.h"
 
 namespace wrenfold {
 namespace {
 
 std::optional<MenuBarPreset> chosenPreset(CliSession& session) {
-  const std::vector<MenuBarPreset> presets = session.store().allPresets();
+  const std::vector<MenuBarPreset> presets = allPresets(session.store().config());
   const NamedChoices<MenuBarPreset> choices{
       "preset", "presets", presets, [](const MenuBarPreset& preset) { return preset.id; },
       [](const MenuBarPreset& preset) { return preset.name; }};

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <bitset>
 #include <cstddef>
+
+#include "base/change_notifier.h"
 
 namespace wrenfold {
 
@@ -15,7 +16,6 @@ enum class StoreField : std::size_t {
   hiddenItemIds,
   savedWidthPoints,
   selectedItemId,
-  hoveredItemId,
   draggingItemId,
   modifiedItemIds,
   liveRightToLeftIds,
@@ -23,24 +23,11 @@ enum class StoreField : std::size_t {
   axTrusted,
   statusMessage,
   isReordering,
-  showSavePresetSheet,
-  newPresetName,
-  newPresetCategory,
-  selectedCategory,
   addableCandidates,
   screenWidth,
   count,
 };
 
-// Which observable fields one operation changed; observers hear of each operation once.
-class StoreChanges {
- public:
-  void add(StoreField field) { fields_.set(static_cast<std::size_t>(field)); }
-  bool contains(StoreField field) const { return fields_.test(static_cast<std::size_t>(field)); }
-  bool empty() const { return fields_.none(); }
-
- private:
-  std::bitset<static_cast<std::size_t>(StoreField::count)> fields_;
-};
+using StoreChanges = FieldChanges<StoreField>;
 
 }  // namespace wrenfold

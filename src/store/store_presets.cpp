@@ -9,6 +9,7 @@
 #include "model/whole_number.h"
 #include "store/display_ordering.h"
 #include "store/hidden_rules.h"
+#include "store/preset_views.h"
 #include "store/wrenfold_store.h"
 
 namespace wrenfold {
@@ -98,9 +99,6 @@ void addFavorite(std::vector<std::string>& favorites, const std::string& id) {
 
 void WrenfoldStore::selectPreset(const MenuBarPreset& preset) {
   ChangeScope scope(*this);
-  if (selectedCategory_ != kAllCategories && selectedCategory_ != preset.category) {
-    assign(selectedCategory_, preset.category, StoreField::selectedCategory);
-  }
   loadPresetIntoArrangement(preset);
   announce("Loaded preset '" + preset.name + "' (" + std::to_string(modifiedItemIds_.size()) +
            " moved · " + std::to_string(savedWidthPoints_) +
@@ -145,7 +143,7 @@ void WrenfoldStore::saveCurrentAsCustomPreset(const std::string& name,
   // Ids carry the second of saving; two saves within one second take the next free number
   // rather than sharing an id, which would hide the second preset behind the first.
   std::int64_t stamp = clampedWholeNumber(platform_.clock->now().count());
-  const std::vector<MenuBarPreset> presets = allPresets();
+  const std::vector<MenuBarPreset> presets = wrenfold::allPresets(config_);
   auto idTaken = [&](const std::string& id) {
     return std::ranges::find(presets, id, &MenuBarPreset::id) != presets.end();
   };

@@ -12,16 +12,16 @@
 
 namespace wrenfold {
 
-WrenfoldStore::ChangeScope::ChangeScope(WrenfoldStore& store) : store_(store) {
+WrenfoldStore::ChangeScope::ChangeScope(WrenfoldStore& store)
+    : store_(store), notifierScope_(store.notifier_) {
   ++store_.changeScopeDepth_;
 }
 
 WrenfoldStore::ChangeScope::~ChangeScope() {
-  if (store_.changeScopeDepth_ == 1 && std::exchange(store_.configSaveFailed_, false)) {
+  if (--store_.changeScopeDepth_ == 0 && std::exchange(store_.configSaveFailed_, false)) {
     store_.announce("Not saved: could not write " + store_.configURL_ +
                     "; the change holds only until Wrenfold quits");
   }
-  if (--store_.changeScopeDepth_ == 0) store_.notifyObservers();
 }
 
 std::shared_ptr<WrenfoldStore> WrenfoldStore::create(Platform platform) {
@@ -47,28 +47,9 @@ WrenfoldStore::WrenfoldStore(ConstructionKey, Platform platform)
   refreshAddableCandidates();
 }
 
-WrenfoldStore::ObserverId WrenfoldStore::subscribe(Observer observer) {
-  ObserverId id = nextObserverId_++;
-  observers_.emplace_back(id, std::move(observer));
-  return id;
-}
-
-void WrenfoldStore::unsubscribe(ObserverId id) {
-  std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
-}
-
 void WrenfoldStore::changed(StoreField which) {
   if (which == StoreField::config) orderedKeyHashesCurrent_ = false;
-  pendingChanges_.add(which);
-  if (changeScopeDepth_ == 0) notifyObservers();
-}
-
-void WrenfoldStore::notifyObservers() {
-  if (pendingChanges_.empty()) return;
-  StoreChanges changes = std::exchange(pendingChanges_, {});
-  // An observer may unsubscribe (or subscribe) while being told; work on a copy.
-  auto observers = observers_;
-  for (const auto& [id, observer] : observers) observer(changes);
+  notifier_.changed(which);
 }
 
 void WrenfoldStore::loadWindowIdentityMap() {
@@ -118,23 +99,7 @@ void WrenfoldStore::saveConfig() {
   failedConfigSaves_ += saved ? 0 : 1;
 }
 
-std::vector<MenuBarPreset> WrenfoldStore::allPresets() const {
-  return wrenfold::allPresets(config_);
-}
-
 MenuBarPreset WrenfoldStore::activePreset() const { return wrenfold::activePreset(config_); }
-
-std::vector<MenuBarPreset> WrenfoldStore::presetsInSelectedCategory() const {
-  return presetsInCategory(config_, selectedCategory_);
-}
-
-std::vector<MenuBarPreset> WrenfoldStore::favoritePresets() const {
-  return wrenfold::favoritePresets(config_);
-}
-
-bool WrenfoldStore::isFavoritePreset(const MenuBarPreset& preset) const {
-  return wrenfold::isFavoritePreset(config_, preset);
-}
 
 void WrenfoldStore::persistActivePresetCustomization() {
   ChangeScope scope(*this);

@@ -38,8 +38,8 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   struct ConstructionKey {};
 
  public:
-  using Observer = std::function<void(const StoreChanges&)>;
-  using ObserverId = std::uint64_t;
+  using Observer = ChangeNotifier<StoreField>::Observer;
+  using ObserverId = ChangeNotifier<StoreField>::ObserverId;
 
   // Builds the store and runs its start-up sequence: configuration directory, file locations,
   // window map, configuration, candidates; then schedules the two start-up scans. Nothing is
@@ -47,8 +47,8 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   static std::shared_ptr<WrenfoldStore> create(Platform platform);
   WrenfoldStore(ConstructionKey, Platform platform);
 
-  ObserverId subscribe(Observer observer);
-  void unsubscribe(ObserverId id);
+  ObserverId subscribe(Observer observer) { return notifier_.subscribe(std::move(observer)); }
+  void unsubscribe(ObserverId id) { notifier_.unsubscribe(id); }
 
   // Observable fields.
   const std::vector<MenuBarItemRecord>& items() const { return items_; }
@@ -59,7 +59,6 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   const std::unordered_set<std::string>& hiddenItemIds() const { return hiddenItemIds_; }
   int savedWidthPoints() const { return savedWidthPoints_; }
   const std::optional<std::string>& selectedItemId() const { return selectedItemId_; }
-  const std::optional<std::string>& hoveredItemId() const { return hoveredItemId_; }
   const std::optional<std::string>& draggingItemId() const { return draggingItemId_; }
   const std::unordered_set<std::string>& modifiedItemIds() const { return modifiedItemIds_; }
   const std::vector<std::string>& liveRightToLeftIds() const { return liveRightToLeftIds_; }
@@ -72,23 +71,14 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   // How many writes of the configuration failed, each leaving the disk without what memory holds.
   int failedConfigSaves() const { return failedConfigSaves_; }
   bool isReordering() const { return isReordering_; }
-  bool showSavePresetSheet() const { return showSavePresetSheet_; }
-  const std::string& newPresetName() const { return newPresetName_; }
-  const std::string& newPresetCategory() const { return newPresetCategory_; }
-  const std::string& selectedCategory() const { return selectedCategory_; }
   const std::vector<AddableMenuBarCandidate>& addableCandidates() const {
     return addableCandidates_;
   }
   double screenWidth() const { return screenWidth_; }
 
-  // The studio's interaction state. Plain assignments; observers hear only of real changes.
+  // Plain assignments; observers hear only of real changes.
   void setSelectedItemId(std::optional<std::string> id);
-  void setHoveredItemId(std::optional<std::string> id);
   void setStatusMessage(std::string message);
-  void setShowSavePresetSheet(bool shown);
-  void setNewPresetName(std::string name);
-  void setNewPresetCategory(std::string category);
-  void setSelectedCategory(std::string category);
 
   // Plain fields.
   const std::shared_ptr<StatusItem>& spacerStatusItem() const { return spacerStatusItem_; }
@@ -114,11 +104,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   void saveConfig();
 
   // Presets.
-  std::vector<MenuBarPreset> allPresets() const;
   MenuBarPreset activePreset() const;
-  std::vector<MenuBarPreset> presetsInSelectedCategory() const;
-  std::vector<MenuBarPreset> favoritePresets() const;
-  bool isFavoritePreset(const MenuBarPreset& preset) const;
   void persistActivePresetCustomization();
   void selectPreset(const MenuBarPreset& preset);
   void saveCurrentAsCustomPreset(const std::string& name, const std::string& category = "Custom");
@@ -195,7 +181,8 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
 
  private:
   // Collects the changes of one operation and tells the observers once when it ends; nested
-  // operations report with the outermost.
+  // operations report with the outermost, which first says when a save of the configuration
+  // failed within it.
   class ChangeScope {
    public:
     explicit ChangeScope(WrenfoldStore& store);
@@ -205,6 +192,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
 
    private:
     WrenfoldStore& store_;
+    ChangeNotifier<StoreField>::Scope notifierScope_;
   };
 
   // Observers hear of a field only when its value changed.
@@ -220,7 +208,6 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
     changed(StoreField::statusMessage);
   }
   void changed(StoreField which);
-  void notifyObservers();
 
   void scheduleStartupScans();
   // Selecting a preset without a word to the user: its hidden set, its order and the moves that
@@ -258,7 +245,6 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   std::vector<std::uint64_t> orderedKeyHashes_;
   bool orderedKeyHashesCurrent_ = false;
   std::optional<std::string> selectedItemId_;
-  std::optional<std::string> hoveredItemId_;
   std::optional<std::string> draggingItemId_;
   std::unordered_set<std::string> modifiedItemIds_;
   std::vector<std::string> liveRightToLeftIds_;
@@ -270,10 +256,6 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   bool configSaveFailed_ = false;  // within the operation running now
   int failedConfigSaves_ = 0;
   bool isReordering_ = false;
-  bool showSavePresetSheet_ = false;
-  std::string newPresetName_;
-  std::string newPresetCategory_ = "Studio & Audio";
-  std::string selectedCategory_ = "All Categories";
   std::vector<AddableMenuBarCandidate> addableCandidates_;
   double screenWidth_ = 1920.0;
 
@@ -292,9 +274,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   SnapshotCache snapshotCache_;
   AppIconCache iconCache_;
 
-  std::vector<std::pair<ObserverId, Observer>> observers_;
-  ObserverId nextObserverId_ = 1;
-  StoreChanges pendingChanges_;
+  ChangeNotifier<StoreField> notifier_;
   int changeScopeDepth_ = 0;
 };
 

@@ -40,9 +40,8 @@ const StripSlotRange* findSlot(const std::vector<StripSlotRange>& ranges, const 
 }
 
 bool concernsStrip(const StoreChanges& changes) {
-  for (StoreField field :
-       {StoreField::onBarLeftToRightItems, StoreField::items, StoreField::selectedItemId,
-        StoreField::hoveredItemId, StoreField::modifiedItemIds}) {
+  for (StoreField field : {StoreField::onBarLeftToRightItems, StoreField::items,
+                           StoreField::selectedItemId, StoreField::modifiedItemIds}) {
     if (changes.contains(field)) return true;
   }
   return false;
@@ -60,8 +59,19 @@ QRectF interpolated(const QRectF& from, const QRectF& to, double t) {
 
 }  // namespace
 
-MenuBarStripView::MenuBarStripView(std::shared_ptr<WrenfoldStore> store, QWidget* parent)
-    : QWidget(parent), store_(std::move(store)), layoutAnimation_(new QVariantAnimation(this)) {
+MenuBarStripView::MenuBarStripView(std::shared_ptr<WrenfoldStore> store,
+                                   std::shared_ptr<StudioState> studio, QWidget* parent)
+    : QWidget(parent),
+      store_(std::move(store)),
+      studio_(std::move(studio)),
+      layoutAnimation_(new QVariantAnimation(this)),
+      storeObservation_(store_,
+                        [this](const StoreChanges& changes) {
+                          if (concernsStrip(changes)) rebuild();
+                        }),
+      studioObservation_(studio_, [this](const StudioChanges& changes) {
+        if (changes.contains(StudioField::hoveredItemId)) rebuild();
+      }) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   // A spring this well damped barely overshoots; an ease-out curve of the same length matches
   // it without per-frame physics.
@@ -75,13 +85,10 @@ MenuBarStripView::MenuBarStripView(std::shared_ptr<WrenfoldStore> store, QWidget
     }
   });
   connect(layoutAnimation_, &QVariantAnimation::finished, this, [this] { finishAnimations(); });
-  observer_ = store_->subscribe([this](const StoreChanges& changes) {
-    if (concernsStrip(changes)) rebuild();
-  });
   rebuild();
 }
 
-MenuBarStripView::~MenuBarStripView() { store_->unsubscribe(observer_); }
+MenuBarStripView::~MenuBarStripView() = default;
 
 std::optional<QString> MenuBarStripView::freeSpaceHint() const {
   if (freeRoom() <= kHintMinimumRoom) return std::nullopt;
@@ -302,9 +309,9 @@ StripCellActions MenuBarStripView::actionsFor(const std::string& id) {
   StripCellActions actions;
   actions.onHoverChange = [this, id](bool inside) {
     if (inside) {
-      store_->setHoveredItemId(id);
-    } else if (store_->hoveredItemId()) {
-      store_->setHoveredItemId(std::nullopt);
+      studio_->setHoveredItemId(id);
+    } else if (studio_->hoveredItemId()) {
+      studio_->setHoveredItemId(std::nullopt);
     }
   };
   actions.onOpenMenu = withItem(&WrenfoldStore::triggerMenuBarItem);
@@ -327,7 +334,7 @@ StripCellState MenuBarStripView::cellState(const StripSlotRange& slot) const {
       .item = slot.item,
       .slotW = slot.width(),
       .isSelected = store_->selectedItemId() == id,
-      .isHovered = store_->hoveredItemId() == id,
+      .isHovered = studio_->hoveredItemId() == id,
       .isDraggingThis = dragging,
       .isMoved = store_->modifiedItemIds().contains(id),
       .isFixedRight = isFixedRightSystemItem(slot.item.fields()),

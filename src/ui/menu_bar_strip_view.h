@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "store/wrenfold_store.h"
+#include "ui/store_observation.h"
 #include "ui/strip_slot_ranges.h"
+#include "ui/studio_state.h"
 
 class QPainter;
 class QVariantAnimation;
@@ -32,7 +34,8 @@ class MenuBarStripView : public QWidget {
   // A pointer that moves at most this far in both directions clicks; any further drags.
   static constexpr double kClickSlop = 3.0;
 
-  explicit MenuBarStripView(std::shared_ptr<WrenfoldStore> store, QWidget* parent = nullptr);
+  MenuBarStripView(std::shared_ptr<WrenfoldStore> store, std::shared_ptr<StudioState> studio,
+                   QWidget* parent = nullptr);
   ~MenuBarStripView() override;
 
   // The gesture under way, and the layout last drawn.
@@ -81,7 +84,7 @@ class MenuBarStripView : public QWidget {
   const QPixmap& backgroundPixmap(qreal density);
 
   std::shared_ptr<WrenfoldStore> store_;
-  WrenfoldStore::ObserverId observer_ = 0;
+  std::shared_ptr<StudioState> studio_;
 
   std::optional<std::string> activeDragItemId_;
   std::optional<std::string> pressedItemId_;
@@ -103,6 +106,8 @@ class MenuBarStripView : public QWidget {
   QPixmap background_;
   // The free room at the left when the background was drawn, which places the hint.
   double backgroundRoom_ = 0;
+  StoreObservation storeObservation_;
+  Observation<StudioState> studioObservation_;
 };
 
 }  // namespace wrenfold

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "model/preset_catalog.h"
+#include "store/preset_views.h"
 #include "ui/elided_label.h"
 #include "ui/favorite_chip_name.h"
 #include "ui/literal_text.h"
@@ -33,17 +34,26 @@ bool holdsPreset(const std::vector<MenuBarPreset>& presets, const std::string& i
 
 }  // namespace
 
-PresetSelectorRow::PresetSelectorRow(std::shared_ptr<WrenfoldStore> store, QWidget* parent)
+PresetSelectorRow::PresetSelectorRow(std::shared_ptr<WrenfoldStore> store,
+                                     std::shared_ptr<StudioState> studio, QWidget* parent)
     : QFrame(parent),
       store_(std::move(store)),
+      studio_(std::move(studio)),
+      followedPresetId_(store_->config().activePresetId),
       category_(new QComboBox(this)),
       preset_(new QComboBox(this)),
       star_(new QToolButton(this)),
       subtitle_(new ElidedLabel(this)),
       favoritesArea_(new QScrollArea(this)),
       favorites_(nullptr),
-      observation_(store_, [this](const StoreChanges& changes) {
-        if (touchesAny(changes, {StoreField::config, StoreField::selectedCategory})) redraw();
+      observation_(store_,
+                   [this](const StoreChanges& changes) {
+                     if (!changes.contains(StoreField::config)) return;
+                     followActivePreset();
+                     redraw();
+                   }),
+      studioObservation_(studio_, [this](const StudioChanges& changes) {
+        if (changes.contains(StudioField::selectedCategory)) redraw();
       }) {
   setProperty("card", true);
   category_->setObjectName(QStringLiteral("categoryPicker"));
@@ -72,7 +82,7 @@ PresetSelectorRow::PresetSelectorRow(std::shared_ptr<WrenfoldStore> store, QWidg
 
   QPushButton* save = studio_style::makeButton(QStringLiteral("Save as New Preset"), "plus", this);
   save->setObjectName(QStringLiteral("saveAsNewPresetButton"));
-  connect(save, &QPushButton::clicked, this, [this] { store_->setShowSavePresetSheet(true); });
+  connect(save, &QPushButton::clicked, this, [this] { studio_->setShowSavePresetSheet(true); });
 
   subtitle_->setObjectName(QStringLiteral("presetSubtitle"));
   subtitle_->setProperty("caption", true);
@@ -104,7 +114,7 @@ PresetSelectorRow::PresetSelectorRow(std::shared_ptr<WrenfoldStore> store, QWidg
 
 PresetSelectorRow::Contents PresetSelectorRow::contentsNow() const {
   const WrenfoldConfig& config = store_->config();
-  return {.selectedCategory = store_->selectedCategory(),
+  return {.selectedCategory = studio_->selectedCategory(),
           .activePresetId = config.activePresetId,
           .favoritePresetIds = config.favoritePresetIds,
           .customPresets = config.customPresets};
@@ -127,13 +137,14 @@ void PresetSelectorRow::fillCategories() {
     for (const std::string& name : presetCategories())
       category_->addItem(QString::fromStdString(name));
   }
-  category_->setCurrentText(QString::fromStdString(store_->selectedCategory()));
+  category_->setCurrentText(QString::fromStdString(studio_->selectedCategory()));
 }
 
 void PresetSelectorRow::fillPresets() {
   const QSignalBlocker blocker(preset_);
   preset_->clear();
-  const std::vector<MenuBarPreset> presets = store_->presetsInSelectedCategory();
+  const std::vector<MenuBarPreset> presets =
+      presetsInCategory(store_->config(), studio_->selectedCategory());
   const std::string& activeId = store_->config().activePresetId;
   for (const MenuBarPreset& preset : presets) {
     preset_->addItem(QString::fromStdString(preset.name), QString::fromStdString(preset.id));
@@ -146,7 +157,7 @@ void PresetSelectorRow::fillPresets() {
 }
 
 void PresetSelectorRow::drawStar() {
-  const bool favorite = store_->isFavoritePreset(store_->activePreset());
+  const bool favorite = isFavoritePreset(store_->config(), store_->activePreset());
   star_->setIcon(favorite ? symbolIcon("star.fill", menu_bar_colors::kYellow)
                           : symbolIcon("star", studio_style::kSecondaryText));
   star_->setToolTip(favorite ? QStringLiteral("Remove from Favorites Bar")
@@ -157,7 +168,7 @@ void PresetSelectorRow::drawStar() {
 void PresetSelectorRow::fillFavorites() {
   studio_style::clearLayout(favorites_);
   const std::string& activeId = store_->config().activePresetId;
-  for (const MenuBarPreset& preset : store_->favoritePresets()) {
+  for (const MenuBarPreset& preset : favoritePresets(store_->config())) {
     auto* chip =
         new QPushButton(literalText(favoriteChipName(preset.name)), favorites_->parentWidget());
     chip->setProperty("chip", true);
@@ -174,8 +185,9 @@ void PresetSelectorRow::fillFavorites() {
 }
 
 void PresetSelectorRow::categoryChosen(int index) {
-  store_->setSelectedCategory(category_->itemText(index).toStdString());
-  const std::vector<MenuBarPreset> presets = store_->presetsInSelectedCategory();
+  studio_->setSelectedCategory(category_->itemText(index).toStdString());
+  const std::vector<MenuBarPreset> presets =
+      presetsInCategory(store_->config(), studio_->selectedCategory());
   if (!presets.empty() && !holdsPreset(presets, store_->config().activePresetId)) {
     store_->selectPreset(presets.front());
   }
@@ -183,9 +195,18 @@ void PresetSelectorRow::categoryChosen(int index) {
 
 void PresetSelectorRow::presetChosen(int index) {
   const std::string id = preset_->itemData(index).toString().toStdString();
-  const std::vector<MenuBarPreset> presets = store_->allPresets();
+  const std::vector<MenuBarPreset> presets = allPresets(store_->config());
   auto chosen = std::ranges::find(presets, id, &MenuBarPreset::id);
   if (chosen != presets.end()) store_->selectPreset(*chosen);
+}
+
+void PresetSelectorRow::followActivePreset() {
+  const std::string& activeId = store_->config().activePresetId;
+  if (activeId == followedPresetId_) return;
+  followedPresetId_ = activeId;
+  const std::string category = store_->activePreset().category;
+  const std::string& shown = studio_->selectedCategory();
+  if (shown != kAllCategories && shown != category) studio_->setSelectedCategory(category);
 }
 
 }  // namespace wrenfold

@@ -9,6 +9,7 @@
 #include "model/menu_bar_preset.h"
 #include "store/wrenfold_store.h"
 #include "ui/store_observation.h"
+#include "ui/studio_state.h"
 
 class QComboBox;
 class QHBoxLayout;
@@ -24,7 +25,8 @@ class ElidedLabel;
 // preset a favourite, one chip per favourite, and the way into saving a preset of one's own.
 class PresetSelectorRow : public QFrame {
  public:
-  explicit PresetSelectorRow(std::shared_ptr<WrenfoldStore> store, QWidget* parent = nullptr);
+  PresetSelectorRow(std::shared_ptr<WrenfoldStore> store, std::shared_ptr<StudioState> studio,
+                    QWidget* parent = nullptr);
 
  private:
   // What the row shows; the configuration also changes with every move, which changes none of it.
@@ -45,8 +47,13 @@ class PresetSelectorRow : public QFrame {
   void fillFavorites();
   void categoryChosen(int index);
   void presetChosen(int index);
+  // A preset selected outside the category shown (a favourite, the quick menu) takes the
+  // picker to its category, unless it shows them all.
+  void followActivePreset();
 
   std::shared_ptr<WrenfoldStore> store_;
+  std::shared_ptr<StudioState> studio_;
+  std::string followedPresetId_;
   QComboBox* category_;
   QComboBox* preset_;
   QToolButton* star_;
@@ -55,6 +62,7 @@ class PresetSelectorRow : public QFrame {
   QHBoxLayout* favorites_;
   std::optional<Contents> drawn_;
   StoreObservation observation_;
+  Observation<StudioState> studioObservation_;
 };
 
 }  // namespace wrenfold

@@ -15,15 +15,15 @@
 namespace wrenfold {
 
 RenderedMenuBarSection::RenderedMenuBarSection(std::shared_ptr<WrenfoldStore> store,
-                                               QWidget* parent)
+                                               std::shared_ptr<StudioState> studio, QWidget* parent)
     : QFrame(parent),
       store_(std::move(store)),
       frees_(new StateBadge({}, menu_bar_colors::kGreen, this)),
       moved_(new StateBadge({}, menu_bar_colors::kOrange, this)),
       reset_(studio_style::makeButton(QStringLiteral("Reset"), "arrow.uturn.backward", this)),
       apply_(studio_style::makeAccentButton({}, "wand.and.stars", this)),
-      strip_(new MenuBarStripView(store_, this)),
-      inspector_(new SelectedItemInspectorRow(store_, this)),
+      strip_(new MenuBarStripView(store_, studio, this)),
+      inspector_(new SelectedItemInspectorRow(store_, studio, this)),
       observation_(store_, [this](const StoreChanges& changes) {
         if (touchesAny(changes, {StoreField::savedWidthPoints, StoreField::modifiedItemIds,
                                  StoreField::isReordering})) {

@@ -5,6 +5,7 @@
 
 #include "store/wrenfold_store.h"
 #include "ui/store_observation.h"
+#include "ui/studio_state.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -19,7 +20,8 @@ class SelectedItemInspectorRow;
 // arrangement or forget the moves, and the inspector of one item.
 class RenderedMenuBarSection : public QFrame {
  public:
-  explicit RenderedMenuBarSection(std::shared_ptr<WrenfoldStore> store, QWidget* parent = nullptr);
+  RenderedMenuBarSection(std::shared_ptr<WrenfoldStore> store, std::shared_ptr<StudioState> studio,
+                         QWidget* parent = nullptr);
 
   MenuBarStripView* strip() const { return strip_; }
   SelectedItemInspectorRow* inspector() const { return inspector_; }

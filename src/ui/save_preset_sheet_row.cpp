@@ -17,15 +17,17 @@ constexpr int kNameWidth = 260;
 
 }  // namespace
 
-SavePresetSheetRow::SavePresetSheetRow(std::shared_ptr<WrenfoldStore> store, QWidget* parent)
+SavePresetSheetRow::SavePresetSheetRow(std::shared_ptr<WrenfoldStore> store,
+                                       std::shared_ptr<StudioState> studio, QWidget* parent)
     : QFrame(parent),
       store_(std::move(store)),
+      studio_(std::move(studio)),
       category_(new QComboBox(this)),
       name_(new QLineEdit(this)),
       save_(studio_style::makeAccentButton(QStringLiteral("Save && Favorite"), "star.fill", this)),
-      observation_(store_, [this](const StoreChanges& changes) {
-        if (touchesAny(changes, {StoreField::showSavePresetSheet, StoreField::newPresetName,
-                                 StoreField::newPresetCategory})) {
+      observation_(studio_, [this](const StudioChanges& changes) {
+        if (touchesAny(changes, {StudioField::showSavePresetSheet, StudioField::newPresetName,
+                                 StudioField::newPresetCategory})) {
           redraw();
         }
       }) {
@@ -35,21 +37,21 @@ SavePresetSheetRow::SavePresetSheetRow(std::shared_ptr<WrenfoldStore> store, QWi
     if (name != kAllCategories) category_->addItem(QString::fromStdString(name));
   }
   connect(category_, &QComboBox::activated, this, [this](int index) {
-    store_->setNewPresetCategory(category_->itemText(index).toStdString());
+    studio_->setNewPresetCategory(category_->itemText(index).toStdString());
   });
 
   name_->setObjectName(QStringLiteral("newPresetNameField"));
   name_->setPlaceholderText(QStringLiteral("Preset Name (e.g. Studio A Tracking, Lecture Clean)"));
   name_->setFixedWidth(kNameWidth);
   connect(name_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { store_->setNewPresetName(text.toStdString()); });
+          [this](const QString& text) { studio_->setNewPresetName(text.toStdString()); });
   connect(name_, &QLineEdit::returnPressed, this, &SavePresetSheetRow::save);
 
   save_->setObjectName(QStringLiteral("saveAndFavoriteButton"));
   connect(save_, &QPushButton::clicked, this, &SavePresetSheetRow::save);
   QPushButton* cancel = studio_style::makeButton(QStringLiteral("Cancel"), {}, this);
   cancel->setObjectName(QStringLiteral("cancelSaveButton"));
-  connect(cancel, &QPushButton::clicked, this, [this] { store_->setShowSavePresetSheet(false); });
+  connect(cancel, &QPushButton::clicked, this, [this] { studio_->setShowSavePresetSheet(false); });
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(12, 8, 12, 8);
@@ -65,10 +67,10 @@ SavePresetSheetRow::SavePresetSheetRow(std::shared_ptr<WrenfoldStore> store, QWi
 }
 
 void SavePresetSheetRow::redraw() {
-  setVisible(store_->showSavePresetSheet());
+  setVisible(studio_->showSavePresetSheet());
   const QSignalBlocker blocker(category_);
-  category_->setCurrentText(QString::fromStdString(store_->newPresetCategory()));
-  const QString name = QString::fromStdString(store_->newPresetName());
+  category_->setCurrentText(QString::fromStdString(studio_->newPresetCategory()));
+  const QString name = QString::fromStdString(studio_->newPresetName());
   if (name_->text() != name) name_->setText(name);
   // A blank name would save nothing; the sheet stays until there is a name to save.
   save_->setEnabled(!name.trimmed().isEmpty());
@@ -76,9 +78,9 @@ void SavePresetSheetRow::redraw() {
 
 void SavePresetSheetRow::save() {
   if (!save_->isEnabled()) return;
-  store_->saveCurrentAsCustomPreset(store_->newPresetName(), store_->newPresetCategory());
-  store_->setNewPresetName("");
-  store_->setShowSavePresetSheet(false);
+  store_->saveCurrentAsCustomPreset(studio_->newPresetName(), studio_->newPresetCategory());
+  studio_->setNewPresetName("");
+  studio_->setShowSavePresetSheet(false);
 }
 
 }  // namespace wrenfold

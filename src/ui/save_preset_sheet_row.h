@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "store/wrenfold_store.h"
-#include "ui/store_observation.h"
+#include "ui/studio_state.h"
 
 class QComboBox;
 class QLineEdit;
@@ -12,21 +12,23 @@ class QPushButton;
 
 namespace wrenfold {
 
-// Saving the current arrangement as a preset of one's own, shown while the store says the sheet
-// is open. The name and category typed here live in the store.
+// Saving the current arrangement as a preset of one's own, shown while the studio has the sheet
+// open. The name and category typed here live in the studio's state.
 class SavePresetSheetRow : public QFrame {
  public:
-  explicit SavePresetSheetRow(std::shared_ptr<WrenfoldStore> store, QWidget* parent = nullptr);
+  SavePresetSheetRow(std::shared_ptr<WrenfoldStore> store, std::shared_ptr<StudioState> studio,
+                     QWidget* parent = nullptr);
 
  private:
   void redraw();
   void save();
 
   std::shared_ptr<WrenfoldStore> store_;
+  std::shared_ptr<StudioState> studio_;
   QComboBox* category_;
   QLineEdit* name_;
   QPushButton* save_;
-  StoreObservation observation_;
+  Observation<StudioState> observation_;
 };
 
 }  // namespace wrenfold

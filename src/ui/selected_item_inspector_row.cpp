@@ -31,9 +31,11 @@ std::optional<std::size_t> slotFromRight(const WrenfoldStore& store, const std::
 }  // namespace
 
 SelectedItemInspectorRow::SelectedItemInspectorRow(std::shared_ptr<WrenfoldStore> store,
+                                                   std::shared_ptr<StudioState> studio,
                                                    QWidget* parent)
     : QFrame(parent),
       store_(std::move(store)),
+      studio_(std::move(studio)),
       iconSlot_(new QHBoxLayout),
       label_(studio_style::makeTitle({}, this)),
       badges_(new QHBoxLayout),
@@ -46,13 +48,17 @@ SelectedItemInspectorRow::SelectedItemInspectorRow(std::shared_ptr<WrenfoldStore
       why_(new QToolButton(this)),
       uninstall_(studio_style::makeCompactButton(QStringLiteral("Uninstall"), "trash", this)),
       openMenu_(studio_style::makeCompactButton(QStringLiteral("Open Menu"), "chevron.down", this)),
-      observation_(store_, [this](const StoreChanges& changes) {
-        if (touchesAny(changes, {StoreField::items, StoreField::onBarRightToLeftItems,
-                                 StoreField::hiddenItemIds, StoreField::modifiedItemIds,
-                                 StoreField::selectedItemId, StoreField::hoveredItemId,
-                                 StoreField::draggingItemId})) {
-          redraw();
-        }
+      observation_(
+          store_,
+          [this](const StoreChanges& changes) {
+            if (touchesAny(changes, {StoreField::items, StoreField::onBarRightToLeftItems,
+                                     StoreField::hiddenItemIds, StoreField::modifiedItemIds,
+                                     StoreField::selectedItemId, StoreField::draggingItemId})) {
+              redraw();
+            }
+          }),
+      studioObservation_(studio_, [this](const StudioChanges& changes) {
+        if (changes.contains(StudioField::hoveredItemId)) redraw();
       }) {
   setObjectName(QStringLiteral("inspector"));
   label_->setObjectName(QStringLiteral("inspectorLabel"));
@@ -98,7 +104,7 @@ SelectedItemInspectorRow::SelectedItemInspectorRow(std::shared_ptr<WrenfoldStore
 }
 
 void SelectedItemInspectorRow::redraw() {
-  item_ = inspectedItem(*store_);
+  item_ = inspectedItem(*store_, studio_->hoveredItemId());
   setEnabled(item_.has_value());
   if (!item_) {
     studio_style::clearLayout(iconSlot_);

@@ -9,6 +9,7 @@
 #include "model/item_record.h"
 #include "store/wrenfold_store.h"
 #include "ui/store_observation.h"
+#include "ui/studio_state.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -20,8 +21,8 @@ namespace wrenfold {
 // The inspected item under the strip: what it is, its state and place, and every action on it.
 class SelectedItemInspectorRow : public QFrame {
  public:
-  explicit SelectedItemInspectorRow(std::shared_ptr<WrenfoldStore> store,
-                                    QWidget* parent = nullptr);
+  SelectedItemInspectorRow(std::shared_ptr<WrenfoldStore> store,
+                           std::shared_ptr<StudioState> studio, QWidget* parent = nullptr);
 
   const std::optional<MenuBarItemRecord>& item() const { return item_; }
 
@@ -33,6 +34,7 @@ class SelectedItemInspectorRow : public QFrame {
   void act(void (WrenfoldStore::*operation)(const MenuBarItemRecord&));
 
   std::shared_ptr<WrenfoldStore> store_;
+  std::shared_ptr<StudioState> studio_;
   std::optional<MenuBarItemRecord> item_;
   std::optional<MenuBarItemRecord> drawnItem_;
   std::vector<QString> drawnBadges_;
@@ -48,6 +50,7 @@ class SelectedItemInspectorRow : public QFrame {
   QPushButton* uninstall_;
   QPushButton* openMenu_;
   StoreObservation observation_;
+  Observation<StudioState> studioObservation_;
 };
 
 }  // namespace wrenfold

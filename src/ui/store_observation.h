@@ -1,27 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <initializer_list>
-#include <memory>
-
+#include "base/change_notifier.h"
 #include "store/wrenfold_store.h"
 
 namespace wrenfold {
 
 // A view's subscription to the store, ended with the view.
-class StoreObservation {
- public:
-  StoreObservation(std::shared_ptr<WrenfoldStore> store, WrenfoldStore::Observer observer);
-  ~StoreObservation();
-  StoreObservation(const StoreObservation&) = delete;
-  StoreObservation& operator=(const StoreObservation&) = delete;
-
- private:
-  std::shared_ptr<WrenfoldStore> store_;
-  WrenfoldStore::ObserverId id_;
-};
-
-// Whether the operation changed any of the fields a view shows.
-bool touchesAny(const StoreChanges& changes, std::initializer_list<StoreField> fields);
+using StoreObservation = Observation<WrenfoldStore>;
 
 }  // namespace wrenfold

@@ -24,9 +24,9 @@ bool containsLowercased(const std::string& text, const QString& needle) {
 
 }  // namespace
 
-std::optional<MenuBarItemRecord> inspectedItem(const WrenfoldStore& store) {
-  for (const auto* id :
-       {&store.draggingItemId(), &store.hoveredItemId(), &store.selectedItemId()}) {
+std::optional<MenuBarItemRecord> inspectedItem(const WrenfoldStore& store,
+                                               const std::optional<std::string>& hoveredItemId) {
+  for (const auto* id : {&store.draggingItemId(), &hoveredItemId, &store.selectedItemId()}) {
     if (auto found = findItem(store, *id)) return found;
   }
   if (!store.onBarRightToLeftItems().empty()) return store.onBarRightToLeftItems().front();

@@ -11,7 +11,8 @@ namespace wrenfold {
 
 // The item the inspector shows: the one being dragged, else the hovered one, else the selected
 // one, else the rightmost on the bar, else the first captured; none before the first scan.
-std::optional<MenuBarItemRecord> inspectedItem(const WrenfoldStore& store);
+std::optional<MenuBarItemRecord> inspectedItem(const WrenfoldStore& store,
+                                               const std::optional<std::string>& hoveredItemId);
 
 // The items on the bar, rightmost first, whose label or bundle identifier holds the filter text
 // (trimmed, any letter case); all of them for a blank filter.

@@ -37,7 +37,7 @@ QPalette darkPalette() {
 
 StudioView::StudioView(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem, Actions actions,
                        QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), state_(std::make_shared<StudioState>()) {
   // The look comes first: each part then takes it as it is made, where a style sheet set on a
   // finished view would make every widget of it over again and cost most of the start.
   setObjectName(QStringLiteral("studio"));
@@ -46,9 +46,9 @@ StudioView::StudioView(std::shared_ptr<WrenfoldStore> store, LoginItem& loginIte
   setPalette(darkPalette());
   setStyleSheet(studio_style::styleSheet());
   header_ = new StudioHeaderRow(store, std::move(actions.toggleFloatingBar), this);
-  presetSelector_ = new PresetSelectorRow(store, this);
-  saveRow_ = new SavePresetSheetRow(store, this);
-  rendered_ = new RenderedMenuBarSection(store, this);
+  presetSelector_ = new PresetSelectorRow(store, state_, this);
+  saveRow_ = new SavePresetSheetRow(store, state_, this);
+  rendered_ = new RenderedMenuBarSection(store, state_, this);
   onMenuBar_ = new OnMenuBarColumnView(store, this);
   hidden_ = new HiddenAndOffBarColumnView(store, this);
   footer_ = new StudioFooterRow(store, loginItem, std::move(actions.quit), this);

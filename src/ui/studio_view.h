@@ -6,6 +6,7 @@
 
 #include "platform/login_item.h"
 #include "store/wrenfold_store.h"
+#include "ui/studio_state.h"
 
 namespace wrenfold {
 
@@ -20,7 +21,8 @@ class StudioHeaderRow;
 // The studio: the whole arrangement of the menu bar on one screen, top to bottom the header,
 // the preset selector, the save row, the rendered bar with its inspector, the two columns of
 // items on and off the bar, and the footer. It draws everything from the store and calls the
-// store for every action; only the state of a gesture or a filter is its own.
+// store for every action; what the studio is in the middle of (hover, the save sheet, the
+// category shown) is its own state, shared with its rows.
 class StudioView : public QWidget {
  public:
   struct Actions {
@@ -43,8 +45,10 @@ class StudioView : public QWidget {
   OnMenuBarColumnView* onMenuBarColumn() const { return onMenuBar_; }
   HiddenAndOffBarColumnView* hiddenColumn() const { return hidden_; }
   StudioFooterRow* footer() const { return footer_; }
+  StudioState& state() const { return *state_; }
 
  private:
+  std::shared_ptr<StudioState> state_;
   StudioHeaderRow* header_;
   PresetSelectorRow* presetSelector_;
   SavePresetSheetRow* saveRow_;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <bitset>
 #include <cstddef>
+
+#include "base/change_notifier.h"
 
 namespace wrenfold {
 
@@ -17,15 +18,6 @@ enum class UpdateField : std::size_t {
   count,
 };
 
-// Which observable fields one operation changed; observers hear of each operation once.
-class UpdateChanges {
- public:
-  void add(UpdateField field) { fields_.set(static_cast<std::size_t>(field)); }
-  bool contains(UpdateField field) const { return fields_.test(static_cast<std::size_t>(field)); }
-  bool empty() const { return fields_.none(); }
-
- private:
-  std::bitset<static_cast<std::size_t>(UpdateField::count)> fields_;
-};
+using UpdateChanges = FieldChanges<UpdateField>;
 
 }  // namespace wrenfold

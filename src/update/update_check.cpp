@@ -11,8 +11,8 @@ void UpdateChecker::checkForUpdates(bool silent, std::function<void()> finished)
     return;
   }
   {
-    ChangeScope scope(*this);
-    if (checksRunning_++ == 0) changed(UpdateField::checkingForUpdates);
+    ChangeScope scope(notifier_);
+    if (checksRunning_++ == 0) notifier_.changed(UpdateField::checkingForUpdates);
     if (!silent) {
       assign(updateStatusText_, "Checking for " + productName_ + " updates...",
              UpdateField::updateStatusText);
@@ -55,7 +55,7 @@ std::optional<ReleaseInfo> UpdateChecker::releaseFromResponse(const HttpResponse
 void UpdateChecker::finishCheck(const std::optional<ReleaseInfo>& release, bool silent,
                                 std::function<void()> finished) {
   {
-    ChangeScope scope(*this);
+    ChangeScope scope(notifier_);
     lastCheckReachedARelease_ = release.has_value();
     if (release) {
       applyRemoteReleaseInfo(*release);
@@ -65,7 +65,7 @@ void UpdateChecker::finishCheck(const std::optional<ReleaseInfo>& release, bool 
       assign(updateStatusText_, "Could not check for updates (you have v" + currentVersion_ + ")",
              UpdateField::updateStatusText);
     }
-    if (--checksRunning_ == 0) changed(UpdateField::checkingForUpdates);
+    if (--checksRunning_ == 0) notifier_.changed(UpdateField::checkingForUpdates);
   }
   if (finished) finished();
 }

@@ -12,14 +12,6 @@ constexpr char kSimulatedNotes[] =
 
 }  // namespace
 
-UpdateChecker::ChangeScope::ChangeScope(UpdateChecker& checker) : checker_(checker) {
-  ++checker_.changeScopeDepth_;
-}
-
-UpdateChecker::ChangeScope::~ChangeScope() {
-  if (--checker_.changeScopeDepth_ == 0) checker_.notifyObservers();
-}
-
 std::shared_ptr<UpdateChecker> UpdateChecker::create(Platform platform, UpdateSettings settings) {
   auto checker = createWithoutAutomaticChecks(std::move(platform), std::move(settings));
   checker->startAutomaticUpdateChecks();
@@ -37,29 +29,6 @@ UpdateChecker::UpdateChecker(ConstructionKey, Platform platform, UpdateSettings 
       settings_(std::move(settings)),
       endpoints_(updateBaseURLOrDefault(settings_.baseURL), productId_),
       currentVersion_(resolveCurrentVersion(settings_.currentVersion)) {}
-
-UpdateChecker::ObserverId UpdateChecker::subscribe(Observer observer) {
-  const ObserverId id = nextObserverId_++;
-  observers_.emplace_back(id, std::move(observer));
-  return id;
-}
-
-void UpdateChecker::unsubscribe(ObserverId id) {
-  std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
-}
-
-void UpdateChecker::changed(UpdateField which) {
-  pendingChanges_.add(which);
-  if (changeScopeDepth_ == 0) notifyObservers();
-}
-
-void UpdateChecker::notifyObservers() {
-  if (pendingChanges_.empty()) return;
-  const UpdateChanges changes = std::exchange(pendingChanges_, {});
-  // An observer may unsubscribe (or subscribe) while being told; work on a copy.
-  const auto observers = observers_;
-  for (const auto& [id, observer] : observers) observer(changes);
-}
 
 std::optional<std::string> UpdateChecker::ownBundleLocation() const {
   const auto running =
@@ -110,7 +79,7 @@ void UpdateChecker::armUpdateTimer(std::uint64_t generation) {
 }
 
 void UpdateChecker::applySimulatedRelease() {
-  ChangeScope scope(*this);
+  ChangeScope scope(notifier_);
   assign(isOutOfDate_, true, UpdateField::isOutOfDate);
   assign(availableVersion_, std::optional<std::string>(kSimulatedAvailableVersion),
          UpdateField::availableVersion);
@@ -123,7 +92,7 @@ void UpdateChecker::applySimulatedRelease() {
 }
 
 void UpdateChecker::applyRemoteReleaseInfo(const ReleaseInfo& release) {
-  ChangeScope scope(*this);
+  ChangeScope scope(notifier_);
   const std::string version = trimmedVersion(release.version);
   if (!isVersionNewer(version, currentVersion_)) {
     assign(isOutOfDate_, false, UpdateField::isOutOfDate);

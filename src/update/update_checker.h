@@ -29,8 +29,8 @@ class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
   struct ConstructionKey {};
 
  public:
-  using Observer = std::function<void(const UpdateChanges&)>;
-  using ObserverId = std::uint64_t;
+  using Observer = ChangeNotifier<UpdateField>::Observer;
+  using ObserverId = ChangeNotifier<UpdateField>::ObserverId;
 
   // As the studio makes it: construction ends with startAutomaticUpdateChecks.
   static std::shared_ptr<UpdateChecker> create(Platform platform, UpdateSettings settings);
@@ -39,8 +39,8 @@ class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
                                                                      UpdateSettings settings);
   UpdateChecker(ConstructionKey, Platform platform, UpdateSettings settings);
 
-  ObserverId subscribe(Observer observer);
-  void unsubscribe(ObserverId id);
+  ObserverId subscribe(Observer observer) { return notifier_.subscribe(std::move(observer)); }
+  void unsubscribe(ObserverId id) { notifier_.unsubscribe(id); }
 
   const std::string& productId() const { return productId_; }
   const std::string& productName() const { return productName_; }
@@ -81,25 +81,14 @@ class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
 
  private:
   // Collects the changes of one step and tells the observers once when it ends.
-  class ChangeScope {
-   public:
-    explicit ChangeScope(UpdateChecker& checker);
-    ~ChangeScope();
-    ChangeScope(const ChangeScope&) = delete;
-    ChangeScope& operator=(const ChangeScope&) = delete;
-
-   private:
-    UpdateChecker& checker_;
-  };
+  using ChangeScope = ChangeNotifier<UpdateField>::Scope;
 
   template <typename T>
   void assign(T& field, T value, UpdateField which) {
     if (field == value) return;
     field = std::move(value);
-    changed(which);
+    notifier_.changed(which);
   }
-  void changed(UpdateField which);
-  void notifyObservers();
 
   // Where the running program's bundle is, as the workspace knows it.
   std::optional<std::string> ownBundleLocation() const;
@@ -146,10 +135,7 @@ class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
   std::optional<std::uint64_t> updateTimerGeneration_;
   std::uint64_t nextTimerGeneration_ = 1;
 
-  UpdateChanges pendingChanges_;
-  int changeScopeDepth_ = 0;
-  std::vector<std::pair<ObserverId, Observer>> observers_;
-  ObserverId nextObserverId_ = 1;
+  ChangeNotifier<UpdateField> notifier_;
 };
 
 }  // namespace wrenfold

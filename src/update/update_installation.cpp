@@ -39,7 +39,7 @@ void UpdateChecker::downloadAndInstallUpdate() {
     return;
   }
   {
-    ChangeScope scope(*this);
+    ChangeScope scope(notifier_);
     assign(installingUpdate_, true, UpdateField::installingUpdate);
     assign(updateStatusText_, "Downloading " + productName_ + " update...",
            UpdateField::updateStatusText);
@@ -133,7 +133,7 @@ void UpdateChecker::relaunchInto(const Installation& installation, const std::st
 
 void UpdateChecker::fallBackToBrowser(const std::string& url, std::string message) {
   platform_.workspace->openURL(url);
-  ChangeScope scope(*this);
+  ChangeScope scope(notifier_);
   assign(installingUpdate_, false, UpdateField::installingUpdate);
   assign(updateStatusText_, std::move(message), UpdateField::updateStatusText);
 }

@@ -9,6 +9,7 @@
 #include "platform/sim/files/sim_preferences.h"
 #include "platform/sim/window_server/menu_bar_layout.h"
 #include "shell/core/program_launch.h"
+#include "store/preset_views.h"
 
 namespace wrenfold::testing {
 namespace {
@@ -122,7 +123,7 @@ ApplyOutcome applyRandomArrangement(const Platform& platform, sim::SimulatedMac&
                                       encodeWrenfoldConfig(configFor(arrangement)));
   LaunchedProgram program = launchProgram(platform, [](MouseButton) {});
   time.runUntilIdle();
-  for (const MenuBarPreset& preset : program.store->allPresets()) {
+  for (const MenuBarPreset& preset : allPresets(program.store->config())) {
     if (preset.id == kTargetPresetId) program.store->selectPreset(preset);
   }
   ApplyOutcome outcome = applyAndJudge(*program.store, mac, time);

@@ -100,10 +100,9 @@ TEST_F(PresetSelectionTest, SavedOrderDropsVanishedKeysAndAppendsNewItems) {
   EXPECT_EQ(store->config().orderedKeys[2], "com.ilsen.displays::main");
 }
 
-TEST_F(PresetSelectionTest, CategoryFilterFollowsThePresetUnlessShowingAll) {
+TEST_F(PresetSelectionTest, SelectingAPresetSavesItAsActive) {
   auto store = storeWith(liveBar());
   store->selectPreset(builtInMenuBarPresets()[5]);
-  EXPECT_EQ(store->selectedCategory(), "All Categories");
   EXPECT_EQ(decodeWrenfoldConfig(readFile(configFile()))->activePresetId, "dev-agent-fleet");
 }
 

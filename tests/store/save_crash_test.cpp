@@ -17,6 +17,7 @@
 #include "capture/window_identity_cache.h"
 #include "model/wrenfold_config.h"
 #include "store/laptop_store_fixture.h"
+#include "store/preset_views.h"
 
 namespace wrenfold {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(SaveCrashTest, AConfigurationSaveCutShortLeavesOneOfTheWrittenConfigurati
   auto store = startStoreWithConfig(encodeWrenfoldConfig(bulkyConfig()));
   // Taking a favourite out and making another one visits four configurations.
   std::vector<MenuBarPreset> toggled;
-  for (const MenuBarPreset& preset : store->allPresets()) {
+  for (const MenuBarPreset& preset : allPresets(store->config())) {
     if (preset.id == "teaching-clean" || preset.id == "custom-7") toggled.push_back(preset);
   }
   ASSERT_EQ(toggled.size(), 2u);

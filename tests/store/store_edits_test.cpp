@@ -8,6 +8,7 @@
 
 #include "laptop_store_fixture.h"
 #include "model/item_labels.h"
+#include "store/preset_views.h"
 #include "store/wrenfold_store.h"
 
 namespace wrenfold {
@@ -245,21 +246,22 @@ TEST_F(StoreEditsTest, TheEndOfARowDragKeepsTheOrderInTheActivePresetAndEndsTheD
 
   EXPECT_FALSE(store->draggingItemId().has_value());
   EXPECT_EQ(savedConfig(*store).presetCustomOrders["studio-my-apps"], store->config().orderedKeys);
-  store->selectPreset(store->allPresets().at(1));
-  store->selectPreset(store->allPresets().at(0));
+  store->selectPreset(allPresets(store->config()).at(1));
+  store->selectPreset(allPresets(store->config()).at(0));
   EXPECT_EQ(movableRightToLeft(*store).front(), second->id);
 }
 
-TEST_F(StoreEditsTest, InteractionStateTellsObserversOnlyOfRealChanges) {
+TEST_F(StoreEditsTest, ObserversHearOnlyOfRealChanges) {
   auto store = startStore();
+  store->setSelectedItemId(std::nullopt);
   int notified = 0;
   store->subscribe([&](const StoreChanges& changes) {
-    if (changes.contains(StoreField::hoveredItemId)) ++notified;
+    if (changes.contains(StoreField::selectedItemId)) ++notified;
   });
-  const std::string hovered = movableRightToLeft(*store).front();
-  store->setHoveredItemId(hovered);
-  store->setHoveredItemId(hovered);
-  store->setHoveredItemId(std::nullopt);
+  const std::string selected = movableRightToLeft(*store).front();
+  store->setSelectedItemId(selected);
+  store->setSelectedItemId(selected);
+  store->setSelectedItemId(std::nullopt);
   EXPECT_EQ(notified, 2);
 }
 

@@ -7,6 +7,7 @@
 
 #include "laptop_store_fixture.h"
 #include "model/wrenfold_config.h"
+#include "store/preset_views.h"
 
 namespace wrenfold {
 namespace {
@@ -44,7 +45,7 @@ class StoreFaultsTest : public testing::LaptopStoreFixture {
     return config->activePresetId;
   }
   void select(const std::string& presetId) {
-    for (const MenuBarPreset& preset : store_->allPresets()) {
+    for (const MenuBarPreset& preset : allPresets(store_->config())) {
       if (preset.id == presetId) store_->selectPreset(preset);
     }
     time_->runUntilIdle();

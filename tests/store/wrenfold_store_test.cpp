@@ -5,6 +5,7 @@
 
 #include "model/preset_catalog.h"
 #include "store/item_factory.h"
+#include "store/preset_views.h"
 #include "store/store_fixture.h"
 
 namespace wrenfold {
@@ -51,8 +52,6 @@ TEST_F(WrenfoldStoreTest, StartsWithInitialValuesAndWritesNothing) {
   EXPECT_EQ(store->savedWidthPoints(), 0);
   EXPECT_EQ(store->screenWidth(), 1920.0);
   EXPECT_EQ(store->statusMessage(), kInitialStatusMessage);
-  EXPECT_EQ(store->selectedCategory(), "All Categories");
-  EXPECT_EQ(store->newPresetCategory(), "Studio & Audio");
   EXPECT_EQ(store->spacerWindowX(), 896.0);
   EXPECT_EQ(store->spacerWindowWidth(), 18.0);
   EXPECT_FALSE(store->axTrusted());
@@ -213,7 +212,7 @@ TEST_F(WrenfoldStoreTest, PersistingACustomPresetRewritesItsListsButNeverABuiltI
   EXPECT_THAT(saved.prioritizedKeys, ElementsAre("a::main"));
   EXPECT_THAT(saved.hiddenMatchers, ElementsAre("b"));
   EXPECT_EQ(saved.name, "Mine/Yours");
-  EXPECT_EQ(store->allPresets().front(), builtInMenuBarPresets().front());
+  EXPECT_EQ(allPresets(store->config()).front(), builtInMenuBarPresets().front());
   EXPECT_NE(readFile(configFile()).find(R"("Mine\/Yours")"), std::string::npos);
 }
 

@@ -28,7 +28,7 @@ class StripViewTest : public testing::StudioFixture {
  protected:
   void SetUp() override {
     StudioFixture::SetUp();
-    strip_ = std::make_unique<MenuBarStripView>(program_.store);
+    strip_ = std::make_unique<MenuBarStripView>(program_.store, studio_);
     strip_->resize(1200, strip_->sizeHint().height());
     strip_->show();
     strip_->finishAnimations();
@@ -91,6 +91,7 @@ class StripViewTest : public testing::StudioFixture {
     return {};
   }
 
+  std::shared_ptr<StudioState> studio_ = std::make_shared<StudioState>();
   std::unique_ptr<MenuBarStripView> strip_;
   bool held_ = false;
   QPointF lastPosition_;
@@ -263,16 +264,16 @@ TEST_F(StripViewTest, APressOnACellReachesTheStripThroughTheWindow) {
   EXPECT_TRUE(store().hiddenItemIds().contains(id));
 }
 
-TEST_F(StripViewTest, HoveringACellMarksItInTheStoreUntilThePointerLeaves) {
+TEST_F(StripViewTest, HoveringACellMarksItInTheStudioUntilThePointerLeaves) {
   const std::string id = leftmostMovable(1)[0];
   StripCellView* cell = strip_->cellFor(id);
   QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), cell->mapToGlobal(QPointF(2, 2)));
   QApplication::sendEvent(cell, &enter);
-  EXPECT_EQ(store().hoveredItemId(), id);
+  EXPECT_EQ(studio_->hoveredItemId(), id);
   EXPECT_TRUE(cell->state().isHovered);
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(cell, &leave);
-  EXPECT_FALSE(store().hoveredItemId());
+  EXPECT_FALSE(studio_->hoveredItemId());
 }
 
 TEST_F(StripViewTest, ARightClickOnACellOffersTheItemsMenu) {

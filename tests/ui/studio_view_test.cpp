@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "model/item_labels.h"
+#include "model/preset_catalog.h"
 #include "studio_view_fixture.h"
 #include "ui/favorite_chip_name.h"
 #include "ui/hidden_and_off_bar_column_view.h"
@@ -58,14 +59,26 @@ TEST_F(StudioViewTest, ChangingTheCategoryKeepsTheActivePresetWhenTheCategoryHol
   category->setFocus();
 
   QTest::keyClick(category, Qt::Key_Down);
-  EXPECT_EQ(store().selectedCategory(), "Studio & Audio");
+  EXPECT_EQ(view_->state().selectedCategory(), "Studio & Audio");
   EXPECT_EQ(store().config().activePresetId, "studio-my-apps");
   EXPECT_EQ(preset->count(), 3);
 
   QTest::keyClick(category, Qt::Key_Down);
-  EXPECT_EQ(store().selectedCategory(), "Teaching & Classroom");
+  EXPECT_EQ(view_->state().selectedCategory(), "Teaching & Classroom");
   EXPECT_EQ(store().config().activePresetId, "teaching-clean");
   EXPECT_EQ(preset->currentText(), "Teaching & Screen-Share (Clean Bar)");
+}
+
+TEST_F(StudioViewTest, APresetSelectedElsewhereTakesThePickerToItsCategoryUnlessShowingAll) {
+  const MenuBarPreset fleet = builtInMenuBarPresets()[5];
+  store().selectPreset(fleet);
+  EXPECT_EQ(view_->state().selectedCategory(), "All Categories");
+
+  view_->state().setSelectedCategory("Studio & Audio");
+  store().selectPreset(builtInMenuBarPresets()[0]);
+  store().selectPreset(fleet);
+  EXPECT_EQ(view_->state().selectedCategory(), fleet.category);
+  EXPECT_EQ(child<QComboBox>("presetPicker")->currentText(), QString::fromStdString(fleet.name));
 }
 
 TEST_F(StudioViewTest, SavingNamesAPresetOfOnesOwnMakesItActiveAndAddsItsChip) {
@@ -77,11 +90,12 @@ TEST_F(StudioViewTest, SavingNamesAPresetOfOnesOwnMakesItActiveAndAddsItsChip) {
   EXPECT_FALSE(save->isEnabled());
 
   QTest::keyClicks(child<QLineEdit>("newPresetNameField"), "Lecture Hall");
-  EXPECT_EQ(store().newPresetName(), "Lecture Hall");
+  EXPECT_EQ(view_->state().newPresetName(), "Lecture Hall");
   auto* category = child<QComboBox>("newPresetCategoryPicker");
+  EXPECT_EQ(category->currentText(), "Studio & Audio");
   category->setFocus();
   QTest::keyClick(category, Qt::Key_Down);
-  EXPECT_EQ(store().newPresetCategory(), "Teaching & Classroom");
+  EXPECT_EQ(view_->state().newPresetCategory(), "Teaching & Classroom");
   QTest::mouseClick(save, Qt::LeftButton);
 
   const MenuBarPreset active = store().activePreset();
@@ -89,7 +103,7 @@ TEST_F(StudioViewTest, SavingNamesAPresetOfOnesOwnMakesItActiveAndAddsItsChip) {
   EXPECT_EQ(active.category, "Teaching & Classroom");
   EXPECT_THAT(store().config().favoritePresetIds, Contains(active.id));
   EXPECT_TRUE(sheet->isHidden());
-  EXPECT_EQ(store().newPresetName(), "");
+  EXPECT_EQ(view_->state().newPresetName(), "");
   EXPECT_EQ(child<QLineEdit>("newPresetNameField")->text(), "");
 
   settle();
@@ -120,7 +134,7 @@ TEST_F(StudioViewTest, TheInspectorDescribesTheItemAndOffersWhatSuitsIt) {
   time_->runUntilIdle();
 
   // The hovered item comes before the selected one.
-  store().setHoveredItemId(kKempt);
+  view_->state().setHoveredItemId(kKempt);
   EXPECT_EQ(inspector->item().value()->id, kKempt);
   EXPECT_THAT(badgesOf(inspector), Contains("BEHIND NOTCH"));
   EXPECT_EQ(shown(child<QLabel>("inspectorPlace")), "28 pt ");

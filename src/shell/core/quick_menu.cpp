@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "store/preset_views.h"
+
 namespace wrenfold {
 
 std::vector<QuickMenuEntry> quickMenuEntries(const WrenfoldStore& store) {
@@ -13,7 +15,7 @@ std::vector<QuickMenuEntry> quickMenuEntries(const WrenfoldStore& store) {
       {Kind::heading, "Menu Bar Tern Presets"},
   };
   const std::string& activeId = store.config().activePresetId;
-  for (const MenuBarPreset& preset : store.allPresets()) {
+  for (const MenuBarPreset& preset : allPresets(store.config())) {
     entries.push_back({Kind::preset, preset.name, preset.id, preset.id == activeId});
   }
   entries.push_back({Kind::separator, ""});
@@ -22,7 +24,7 @@ std::vector<QuickMenuEntry> quickMenuEntries(const WrenfoldStore& store) {
 }
 
 void selectPresetFromMenu(WrenfoldStore& store, const std::string& presetId) {
-  const std::vector<MenuBarPreset> presets = store.allPresets();
+  const std::vector<MenuBarPreset> presets = allPresets(store.config());
   auto chosen = std::ranges::find(presets, presetId, &MenuBarPreset::id);
   if (chosen != presets.end()) store.selectPreset(*chosen);
 }
