@@ -9,6 +9,7 @@
 #include "cli/text_columns.h"
 #include "model/item_labels.h"
 #include "store/counts_line.h"
+#include "store/hidden_rules.h"
 
 namespace wrenfold {
 namespace {
@@ -28,7 +29,7 @@ std::string flagsOf(const WrenfoldStore& store, const MenuBarItemRecord& item) {
     if (!flags.empty()) flags += ",";
     flags += name;
   };
-  add(store.isFixedRightSystemItem(item), "fixed");
+  add(isFixedRightSystemItem(item), "fixed");
   add(store.isHiddenInTarget(item), "hidden");
   add(item->isBehindNotchOrOffscreen, "behind-notch");
   add(store.isPinned(item), "pinned");

@@ -8,6 +8,7 @@
 #include "cli/cli_session.h"
 #include "cli/status_report.h"
 #include "model/item_labels.h"
+#include "store/hidden_rules.h"
 
 namespace wrenfold {
 namespace {
@@ -17,9 +18,8 @@ using ItemOperation = std::function<void(WrenfoldStore&, const MenuBarItemRecord
 std::string quoted(const MenuBarItemRecord& item) { return "'" + displayLabel(item) + "'"; }
 
 // Why an edit left the item as it was: fixed items never move; anything else is `otherwise`.
-std::string editRefusal(const WrenfoldStore& store, const MenuBarItemRecord& item,
-                        const std::string& otherwise) {
-  if (store.isFixedRightSystemItem(item)) {
+std::string editRefusal(const MenuBarItemRecord& item, const std::string& otherwise) {
+  if (isFixedRightSystemItem(item)) {
     return quoted(item) + " stays at the right end of the menu bar and cannot be moved or hidden";
   }
   return otherwise;
@@ -45,15 +45,13 @@ int runHideToggle(CliSession& session, bool hide) {
   auto item = chosenItem(session, 0);
   if (!item) return kExitUsage;
   WrenfoldStore& store = session.store();
-  if (!store.isFixedRightSystemItem(*item) && store.isHiddenInTarget(*item) == hide) {
+  if (!isFixedRightSystemItem(*item) && store.isHiddenInTarget(*item) == hide) {
     return printReport(session,
                        {{quoted(*item) + (hide ? " is already hidden" : " is not hidden")}});
   }
   return runOnItem(
       session, [](WrenfoldStore& s, const MenuBarItemRecord& i) { s.toggleHideItem(i); },
-      [&](const MenuBarItemRecord& i) {
-        return editRefusal(store, i, quoted(i) + " was left as it is");
-      });
+      [](const MenuBarItemRecord& i) { return editRefusal(i, quoted(i) + " was left as it is"); });
 }
 
 }  // namespace
@@ -65,9 +63,7 @@ int runShowCommand(CliSession& session) { return runHideToggle(session, false); 
 int runPinCommand(CliSession& session) {
   return runOnItem(
       session, [](WrenfoldStore& s, const MenuBarItemRecord& i) { s.moveItemToRightmostSlot(i); },
-      [&](const MenuBarItemRecord& i) {
-        return editRefusal(session.store(), i, quoted(i) + " was left as it is");
-      });
+      [](const MenuBarItemRecord& i) { return editRefusal(i, quoted(i) + " was left as it is"); });
 }
 
 int runMoveCommand(CliSession& session) {
@@ -83,9 +79,8 @@ int runMoveCommand(CliSession& session) {
         s.moveItemHorizontally(i, moveRight, true);
       },
       [&](const MenuBarItemRecord& i) {
-        return editRefusal(session.store(), i,
-                           quoted(i) + " cannot move further " + direction +
-                               ": it is at the end of the visible items, or hidden");
+        return editRefusal(i, quoted(i) + " cannot move further " + direction +
+                                  ": it is at the end of the visible items, or hidden");
       });
 }
 
@@ -97,12 +92,10 @@ int runSwapCommand(CliSession& session) {
     store.swapTwoItems(*first, *second, (*first)->id, true);
   });
   if (report.messages.empty()) {
-    const WrenfoldStore& store = session.store();
-    const MenuBarItemRecord& fixed = store.isFixedRightSystemItem(*first) ? *first : *second;
+    const MenuBarItemRecord& fixed = isFixedRightSystemItem(*first) ? *first : *second;
     session.err() << "wrenfold: "
-                  << editRefusal(store, fixed,
-                                 quoted(*first) + " and " + quoted(*second) +
-                                     " cannot be swapped with each other")
+                  << editRefusal(fixed, quoted(*first) + " and " + quoted(*second) +
+                                            " cannot be swapped with each other")
                   << '\n';
     return kExitFailure;
   }
@@ -117,7 +110,8 @@ int runResetCommand(CliSession& session) {
 
 int runOpenCommand(CliSession& session) {
   return runOnItem(
-      session, [](WrenfoldStore& s, const MenuBarItemRecord& i) { s.triggerMenuBarItem(i); },
+      session,
+      [](WrenfoldStore& s, const MenuBarItemRecord& i) { s.itemActions().triggerMenuBarItem(i); },
       [](const MenuBarItemRecord& i) {
         return quoted(i) +
                " cannot be opened: it is off the menu bar and its application is not running";
@@ -126,7 +120,8 @@ int runOpenCommand(CliSession& session) {
 
 int runQuitCommand(CliSession& session) {
   return runOnItem(
-      session, [](WrenfoldStore& s, const MenuBarItemRecord& i) { s.quitMenuBarApp(i); },
+      session,
+      [](WrenfoldStore& s, const MenuBarItemRecord& i) { s.itemActions().quitMenuBarApp(i); },
       [](const MenuBarItemRecord& i) {
         return quoted(i) + " belongs to no running application that can be quit";
       });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/item_labels.h"
+#include "store/hidden_rules.h"
 
 namespace wrenfold {
 
@@ -35,7 +36,7 @@ nlohmann::json itemToJson(const WrenfoldStore& store, const MenuBarItemRecord& i
       {"shortBadgeText", item->shortBadgeText},
       {"displayLabel", displayLabel(item)},
       {"compactStripLabel", compactStripLabel(item)},
-      {"fixed", store.isFixedRightSystemItem(item)},
+      {"fixed", isFixedRightSystemItem(item)},
       {"hidden", store.isHiddenInTarget(item)},
       {"pinned", store.isPinned(item)},
       {"moved", store.isItemMoved(item)},

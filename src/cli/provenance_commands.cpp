@@ -26,7 +26,8 @@ json optionalText(const std::optional<std::string>& text) {
 bool startsAgainAtLogin(CliSession& session, const MenuBarItemRecord& item) {
   const std::string home = session.platform().files->homeDirectory();
   bool remains = false;
-  for (const std::string& agent : session.store().diagnoseItemOrigin(item).matchingLaunchAgents) {
+  for (const std::string& agent :
+       session.store().itemActions().diagnoseItemOrigin(item).matchingLaunchAgents) {
     if (!isSameOrInside(agent, home)) continue;
     session.err() << "wrenfold: " << agent << " is still in place and starts it again at login\n";
     remains = true;
@@ -94,7 +95,7 @@ int runUninstall(CliSession& session, const std::string& bundlePath,
 int runWhyCommand(CliSession& session) {
   auto item = chosenItem(session, 0);
   if (!item) return kExitUsage;
-  const MenuBarItemProvenance origin = session.store().diagnoseItemOrigin(*item);
+  const MenuBarItemProvenance origin = session.store().itemActions().diagnoseItemOrigin(*item);
   if (session.wantsJson()) {
     session.out() << provenanceToJson(*item, origin).dump(2) << '\n';
   } else {
@@ -106,34 +107,36 @@ int runWhyCommand(CliSession& session) {
 int runDisableCommand(CliSession& session) {
   auto item = chosenItem(session, 0);
   if (!item) return kExitUsage;
-  const MenuBarItemProvenance origin = session.store().diagnoseItemOrigin(*item);
+  const MenuBarItemProvenance origin = session.store().itemActions().diagnoseItemOrigin(*item);
   if (!origin.canHolisticallyDisable) {
     session.err() << "wrenfold: '" << displayLabel(*item)
                   << "' cannot be switched off: " << origin.originCategory << '\n';
     return kExitFailure;
   }
   const int status = printReport(session, runStoreOperation(session, [&](WrenfoldStore& store) {
-                                   store.disableAutoStart(*item);
+                                   store.itemActions().disableAutoStart(*item);
                                  }));
   return status == 0 && startsAgainAtLogin(session, *item) ? kExitFailure : status;
 }
 
 int runUninstallCommand(CliSession& session) {
-  if (const auto pending = session.store().interruptedUninstall();
+  if (const auto pending = session.store().itemActions().interruptedUninstall();
       pending && namesPendingUninstall(*pending, session.line().positional.at(0))) {
-    return runUninstall(session, pending->bundlePath,
-                        [](WrenfoldStore& store) { store.finishInterruptedUninstall(); });
+    return runUninstall(session, pending->bundlePath, [](WrenfoldStore& store) {
+      store.itemActions().finishInterruptedUninstall();
+    });
   }
   auto item = chosenItem(session, 0);
   if (!item) return kExitUsage;
-  const MenuBarItemProvenance origin = session.store().diagnoseItemOrigin(*item);
+  const MenuBarItemProvenance origin = session.store().itemActions().diagnoseItemOrigin(*item);
   if (!origin.canUninstallApp) {
     session.err() << "wrenfold: '" << displayLabel(*item)
                   << "' cannot be uninstalled: " << origin.originCategory << '\n';
     return kExitFailure;
   }
-  return runUninstall(session, *origin.topLevelAppURL,
-                      [&](WrenfoldStore& store) { store.promptAndUninstallApp(*item); });
+  return runUninstall(session, *origin.topLevelAppURL, [&](WrenfoldStore& store) {
+    store.itemActions().promptAndUninstallApp(*item);
+  });
 }
 
 int runRevealCommand(CliSession& session) {
@@ -141,7 +144,8 @@ int runRevealCommand(CliSession& session) {
   if (!item) return kExitUsage;
   const bool agents = session.line().has("--agents");
   const OperationReport report = runStoreOperation(session, [&](WrenfoldStore& store) {
-    agents ? store.revealLaunchAgentInFinder(*item) : store.revealAppInFinder(*item);
+    agents ? store.itemActions().revealLaunchAgentInFinder(*item)
+           : store.itemActions().revealAppInFinder(*item);
   });
   if (report.messages.empty()) {
     session.err() << "wrenfold: no launch agent starts '" << displayLabel(*item) << "'\n";

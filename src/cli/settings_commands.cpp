@@ -34,7 +34,7 @@ void printState(CliSession& session, const std::string& key, bool on, const std:
 
 int runGrantAccessCommand(CliSession& session) {
   WrenfoldStore& store = session.store();
-  store.promptAccessibility();
+  store.itemActions().promptAccessibility();
   session.settle();
   printState(session, "axTrusted", store.axTrusted(),
              store.axTrusted() ? "Accessibility permission granted: apply can move icons"
@@ -52,7 +52,7 @@ int runSettingsCommand(CliSession& session) {
     return kExitUsage;
   }
   return printReport(session, runStoreOperation(session, [&](WrenfoldStore& store) {
-                       store.openSystemSettingsPane(url->second);
+                       store.itemActions().openSystemSettingsPane(url->second);
                      }));
 }
 

@@ -79,7 +79,7 @@ void WrenfoldStore::applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBo
   lastArrangementReached_ = false;
   persistActivePresetCustomization();
   if (!platform_.accessibility->isProcessTrusted()) {
-    promptAccessibility();
+    itemActions_.promptAccessibility();
     // Granted at the prompt, the apply goes on; otherwise nothing can be moved yet.
     if (!platform_.accessibility->isProcessTrusted()) {
       updateSpacerLengthForHiddenItems(std::nullopt);

@@ -31,14 +31,17 @@ std::shared_ptr<WrenfoldStore> WrenfoldStore::create(Platform platform) {
 }
 
 WrenfoldStore::WrenfoldStore(ConstructionKey, Platform platform)
-    : platform_(std::move(platform)), iconCache_(platform_.workspace, platform_.files) {
+    : platform_(std::move(platform)),
+      iconCache_(platform_.workspace, platform_.files),
+      itemActions_(
+          platform_, *this,
+          platform_.files->homeDirectory() + "/.config/wrenfold/uninstall-in-progress.json") {
   axTrusted_ = platform_.accessibility->isProcessTrusted();
   const std::string configDirectory = platform_.files->homeDirectory() + "/.config/wrenfold";
   // A directory that cannot be made only means every later save fails quietly.
   platform_.files->createDirectories(configDirectory);
   configURL_ = configDirectory + "/config.json";
   windowMapURL_ = configDirectory + "/window-map.json";
-  uninstallJournalURL_ = configDirectory + "/uninstall-in-progress.json";
   // A first launch has no arrangement of its own yet: the active preset's is built once there
   // are items to build it from, as selecting the preset builds it.
   activePresetPendingOnFirstScan_ = !platform_.files->fileExists(configURL_);
@@ -212,15 +215,6 @@ void WrenfoldStore::selectFirstMovableItemIfNone() {
   assign(selectedItemId_, std::optional<std::string>(chosen->id), StoreField::selectedItemId);
 }
 
-bool WrenfoldStore::isItemInHiddenKeys(const std::string& id, const std::string& bundleId,
-                                       const std::optional<std::string>& ccKey) const {
-  return wrenfold::isItemInHiddenKeys(config_.hiddenKeys, id, bundleId, ccKey);
-}
-
-bool WrenfoldStore::isFixedRightSystemItem(const MenuBarItemRecord& item) const {
-  return wrenfold::isFixedRightSystemItem(item);
-}
-
 bool WrenfoldStore::isPinned(const MenuBarItemRecord& item) const {
   return wrenfold::isPinned(config_.pinnedKeys, item.fields());
 }
@@ -231,11 +225,6 @@ bool WrenfoldStore::isHiddenInTarget(const MenuBarItemRecord& item) const {
 
 bool WrenfoldStore::isItemMoved(const MenuBarItemRecord& item) const {
   return modifiedItemIds_.contains(item->id);
-}
-
-std::vector<std::string> WrenfoldStore::computeDefaultHiddenIdsForPreset(
-    const MenuBarPreset& preset, const std::vector<MenuBarItemRecord>& among) const {
-  return wrenfold::computeDefaultHiddenIdsForPreset(preset, among);
 }
 
 }  // namespace wrenfold

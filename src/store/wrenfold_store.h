@@ -21,11 +21,9 @@
 #include "model/wrenfold_config.h"
 #include "platform/platform.h"
 #include "store/arrangement_check.h"
+#include "store/item_actions.h"
 #include "store/store_changes.h"
-#include "system/app_uninstall.h"
 #include "system/menu_bar_arranger.h"
-#include "system/menu_bar_item_provenance.h"
-#include "system/uninstall_journal.h"
 
 namespace wrenfold {
 
@@ -34,7 +32,7 @@ inline constexpr std::string_view kInitialStatusMessage =
 
 // The one model object: every piece of mutable state of the program, on the main thread.
 // Observers hear once per operation which observable fields it changed.
-class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
+class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>, private ItemActionsHost {
   struct ConstructionKey {};
 
  public:
@@ -81,7 +79,6 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   void setStatusMessage(std::string message);
 
   // Plain fields.
-  const std::shared_ptr<StatusItem>& spacerStatusItem() const { return spacerStatusItem_; }
   void adoptSpacerStatusItem(std::shared_ptr<StatusItem> spacer) {
     spacerStatusItem_ = std::move(spacer);
   }
@@ -99,13 +96,8 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   int arrangementRuns() const { return arrangementRuns_; }
   bool lastArrangementReached() const { return lastArrangementReached_; }
 
-  // Persistence.
-  void loadConfig();
-  void saveConfig();
-
   // Presets.
   MenuBarPreset activePreset() const;
-  void persistActivePresetCustomization();
   void selectPreset(const MenuBarPreset& preset);
   void saveCurrentAsCustomPreset(const std::string& name, const std::string& category = "Custom");
   void toggleFavoritePreset(const MenuBarPreset& preset);
@@ -127,15 +119,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
 
   // Applying the arrangement to the menu bar.
   void applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBoundary);
-  void updateSpacerLengthForHiddenItems(std::optional<double> knownSlotRightEdgeX);
-  void enforceHiddenItemsOnStartupOrRescan();
-
-  // Display ordering.
-  void sortItemsInMemory();
-  void ensureOrderedKeysPopulated();
   void resetToLiveMenuBarOrder();
-  // The end of a scan: seed the pins, take the live order, publish the records and select.
-  void publishScannedItems(std::vector<MenuBarItemRecord> records);
 
   // Capture.
   void scanMenuBar(bool forceRefreshSnapshots);
@@ -147,39 +131,30 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   // none worth drawing.
   std::shared_ptr<const Image> fastAppIcon(std::int32_t pid) { return iconCache_.fastAppIcon(pid); }
 
-  // Control Center and item actions.
-  void setControlCenterModuleVisible(const std::string& moduleKey, bool visible);
-  void quitMenuBarApp(const MenuBarItemRecord& item);
-  void triggerMenuBarItem(const MenuBarItemRecord& item);
-  void promptAccessibility();
-  void openSystemSettingsPane(const std::string& url);
-
-  // Provenance and removal: why an item is in the menu bar, switching off what starts it, and
-  // uninstalling its application. Each is diagnosed afresh from the live system.
-  MenuBarItemProvenance diagnoseItemOrigin(const MenuBarItemRecord& item) const;
-  void openWhyInMenuBarSettings(const MenuBarItemRecord& item);
-  // Does nothing for an item whose provenance does not offer it.
-  void disableAutoStart(const MenuBarItemRecord& item);
-  // Asks first; the files move 0.18 s after the processes were asked to quit.
-  void promptAndUninstallApp(const MenuBarItemRecord& item);
-  // An uninstall confirmed and then cut short before its end, whose item may have left the bar.
-  std::optional<PendingUninstall> interruptedUninstall() const;
-  // Asks again, listing what is still in place, then does what is left.
-  void finishInterruptedUninstall();
-  void revealAppInFinder(const MenuBarItemRecord& item);
-  void revealLaunchAgentInFinder(const MenuBarItemRecord& item);
+  void setControlCenterModuleVisible(const std::string& moduleKey, bool visible) override;
+  // Opening an item's menu, quitting it, why it is there, disabling and uninstalling it.
+  ItemActions& itemActions() { return itemActions_; }
+  const ItemActions& itemActions() const { return itemActions_; }
 
   // Hidden-set rules.
-  bool isItemInHiddenKeys(const std::string& id, const std::string& bundleId,
-                          const std::optional<std::string>& ccKey) const;
-  bool isFixedRightSystemItem(const MenuBarItemRecord& item) const;
   bool isPinned(const MenuBarItemRecord& item) const;
   bool isHiddenInTarget(const MenuBarItemRecord& item) const;
   bool isItemMoved(const MenuBarItemRecord& item) const;
-  std::vector<std::string> computeDefaultHiddenIdsForPreset(
-      const MenuBarPreset& preset, const std::vector<MenuBarItemRecord>& among) const;
 
  private:
+  // Tests reach the internal steps through it, to feed records without a scan.
+  friend struct StoreInternals;
+
+  void loadConfig();
+  void saveConfig();
+  void persistActivePresetCustomization();
+  void updateSpacerLengthForHiddenItems(std::optional<double> knownSlotRightEdgeX);
+  void enforceHiddenItemsOnStartupOrRescan();
+  void sortItemsInMemory();
+  void ensureOrderedKeysPopulated();
+  // The end of a scan: seed the pins, take the live order, publish the records and select.
+  void publishScannedItems(std::vector<MenuBarItemRecord> records);
+
   // Collects the changes of one operation and tells the observers once when it ends; nested
   // operations report with the outermost, which first says when a save of the configuration
   // failed within it.
@@ -203,10 +178,13 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
     changed(which);
   }
   // A message is news each time it is said, even in the same words.
-  void announce(std::string message) {
+  void announce(std::string message) override {
     statusMessage_ = std::move(message);
     changed(StoreField::statusMessage);
   }
+  void setAccessibilityTrusted(bool trusted) override;
+  void stopHidingItem(const MenuBarItemFields& item) override;
+  void forgetItem(const MenuBarItemFields& item) override;
   void changed(StoreField which);
 
   void scheduleStartupScans();
@@ -219,12 +197,10 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
                          const std::string& presetName);
   std::string arrangementMessage(const ArrangementCheck& check, const ArrangementOutcome& outcome,
                                  const std::string& presetName, bool onlySync) const;
-  // Asks with the plan's list, then stops the application and moves what it lists, keeping the
-  // uninstall on disk until it is done.
-  void confirmAndUninstall(const PendingUninstall& pending, const UninstallPlan& plan);
   // Runs `work` on the main queue after `delay`, unless the store is gone by then.
   void afterDelay(double seconds, std::function<void(WrenfoldStore&)> work);
-  void rescanSoon(double seconds);
+  void afterDelay(double seconds, std::function<void()> work) override;
+  void rescanSoon(double seconds) override;
   void loadWindowIdentityMap();
   void seedPinnedKeys(const std::vector<MenuBarItemRecord>& records);
   void takeLiveOrder(const std::vector<MenuBarItemRecord>& records);
@@ -269,10 +245,10 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore> {
   bool lastArrangementReached_ = true;
   std::string configURL_;
   std::string windowMapURL_;
-  std::string uninstallJournalURL_;
   WindowIdentityMap windowIdentityMap_;
   SnapshotCache snapshotCache_;
   AppIconCache iconCache_;
+  ItemActions itemActions_;
 
   ChangeNotifier<StoreField> notifier_;
   int changeScopeDepth_ = 0;

@@ -52,11 +52,11 @@ HiddenAndOffBarColumnView::HiddenAndOffBarColumnView(std::shared_ptr<WrenfoldSto
   QPushButton* controlCenter =
       studio_style::makeCompactButton(QStringLiteral("Control Center"), "switch.2", this);
   connect(controlCenter, &QPushButton::clicked, this,
-          [this] { store_->openSystemSettingsPane(kControlCenterPane); });
+          [this] { store_->itemActions().openSystemSettingsPane(kControlCenterPane); });
   QPushButton* loginItems =
       studio_style::makeCompactButton(QStringLiteral("Login Items"), "gearshape", this);
   connect(loginItems, &QPushButton::clicked, this,
-          [this] { store_->openSystemSettingsPane(kLoginItemsPane); });
+          [this] { store_->itemActions().openSystemSettingsPane(kLoginItemsPane); });
 
   auto* titleLine = new QHBoxLayout;
   titleLine->setSpacing(6);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/item_labels.h"
+#include "store/hidden_rules.h"
 #include "system/app_bundle.h"
 #include "ui/literal_text.h"
 
@@ -20,9 +21,9 @@ bool offersQuit(const MenuBarItemFields& item) {
 std::vector<ItemMenuEntry> itemContextMenuEntries(const WrenfoldStore& store,
                                                   const MenuBarItemRecord& item) {
   const std::string label = displayLabel(item);
-  const bool fixed = store.isFixedRightSystemItem(item);
+  const bool fixed = isFixedRightSystemItem(item);
   const bool hidden = store.hiddenItemIds().contains(item->id);
-  const MenuBarItemProvenance origin = store.diagnoseItemOrigin(item);
+  const MenuBarItemProvenance origin = store.itemActions().diagnoseItemOrigin(item);
 
   std::vector<ItemMenuEntry> entries{{ItemMenuAction::openMenu, "Open " + label + " Menu"}};
   if (!fixed) {
@@ -80,7 +81,7 @@ void MenuBarItemContextMenuContent::perform(ItemMenuAction action) {
   const MenuBarItemRecord item = item_;
   switch (action) {
     case ItemMenuAction::openMenu:
-      return store->triggerMenuBarItem(item);
+      return store->itemActions().triggerMenuBarItem(item);
     case ItemMenuAction::toggleHide:
       return store->toggleHideItem(item);
     case ItemMenuAction::pinRightmost:
@@ -88,17 +89,17 @@ void MenuBarItemContextMenuContent::perform(ItemMenuAction action) {
     case ItemMenuAction::divider:
       return;
     case ItemMenuAction::whyInMenuBar:
-      return store->openWhyInMenuBarSettings(item);
+      return store->itemActions().openWhyInMenuBarSettings(item);
     case ItemMenuAction::disableHolistically:
-      return store->disableAutoStart(item);
+      return store->itemActions().disableAutoStart(item);
     case ItemMenuAction::revealApp:
-      return store->revealAppInFinder(item);
+      return store->itemActions().revealAppInFinder(item);
     case ItemMenuAction::revealLaunchAgent:
-      return store->revealLaunchAgentInFinder(item);
+      return store->itemActions().revealLaunchAgentInFinder(item);
     case ItemMenuAction::quit:
-      return store->quitMenuBarApp(item);
+      return store->itemActions().quitMenuBarApp(item);
     case ItemMenuAction::uninstall:
-      return store->promptAndUninstallApp(item);
+      return store->itemActions().promptAndUninstallApp(item);
   }
 }
 

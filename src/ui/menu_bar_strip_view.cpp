@@ -225,7 +225,7 @@ void MenuBarStripView::gestureEnded(QPointF translation) {
     if (const MenuBarItemRecord* item = findById(store_->items(), *pressed)) {
       const MenuBarItemRecord copy = *item;
       if (wasSelected) {
-        store_->triggerMenuBarItem(copy);
+        store_->itemActions().triggerMenuBarItem(copy);
       } else {
         store_->setSelectedItemId(copy->id);
       }
@@ -298,11 +298,11 @@ void MenuBarStripView::syncCells() {
 StripCellActions MenuBarStripView::actionsFor(const std::string& id) {
   // The actions look the item up when they run: the record a cell was made with goes stale
   // with the next scan.
-  auto withItem = [this, id](void (WrenfoldStore::*operation)(const MenuBarItemRecord&)) {
+  auto withItem = [this, id](auto operation) {
     return [this, id, operation] {
       if (const MenuBarItemRecord* item = findById(store_->items(), id)) {
         const MenuBarItemRecord copy = *item;
-        ((*store_).*operation)(copy);
+        operation(copy);
       }
     };
   };
@@ -314,10 +314,14 @@ StripCellActions MenuBarStripView::actionsFor(const std::string& id) {
       studio_->setHoveredItemId(std::nullopt);
     }
   };
-  actions.onOpenMenu = withItem(&WrenfoldStore::triggerMenuBarItem);
-  actions.onToggleHide = withItem(&WrenfoldStore::toggleHideItem);
-  actions.onPinRightmost = withItem(&WrenfoldStore::moveItemToRightmostSlot);
-  actions.onQuitApp = withItem(&WrenfoldStore::quitMenuBarApp);
+  actions.onOpenMenu = withItem(
+      [this](const MenuBarItemRecord& item) { store_->itemActions().triggerMenuBarItem(item); });
+  actions.onToggleHide =
+      withItem([this](const MenuBarItemRecord& item) { store_->toggleHideItem(item); });
+  actions.onPinRightmost =
+      withItem([this](const MenuBarItemRecord& item) { store_->moveItemToRightmostSlot(item); });
+  actions.onQuitApp = withItem(
+      [this](const MenuBarItemRecord& item) { store_->itemActions().quitMenuBarApp(item); });
   actions.makeContextMenu = [this, id](QWidget* parent) -> QMenu* {
     const MenuBarItemRecord* item = findById(store_->items(), id);
     if (!item) return nullptr;

@@ -66,12 +66,13 @@ QToolButton* hiddenItemMenuButton(const std::shared_ptr<WrenfoldStore>& store,
   auto* menu = new QMenu(button);
   menu->setToolTipsVisible(true);
   menu->addAction(QStringLiteral("Why / Settings"),
-                  [store, item] { store->openWhyInMenuBarSettings(item); });
-  QAction* quit =
-      menu->addAction(QStringLiteral("Quit"), [store, item] { store->quitMenuBarApp(item); });
+                  [store, item] { store->itemActions().openWhyInMenuBarSettings(item); });
+  QAction* quit = menu->addAction(QStringLiteral("Quit"),
+                                  [store, item] { store->itemActions().quitMenuBarApp(item); });
   quit->setEnabled(!item->isSystemControlCenter && item->pid > 0);
-  QAction* uninstall = menu->addAction(QStringLiteral("Uninstall"),
-                                       [store, item] { store->promptAndUninstallApp(item); });
+  QAction* uninstall = menu->addAction(QStringLiteral("Uninstall"), [store, item] {
+    store->itemActions().promptAndUninstallApp(item);
+  });
   uninstall->setToolTip(QStringLiteral("Uninstall ") + QString::fromStdString(displayLabel(item)) +
                         QStringLiteral(" (move app & LaunchAgents to Trash)"));
   button->setMenu(menu);
@@ -128,7 +129,7 @@ QWidget* makeBehindNotchRow(std::shared_ptr<WrenfoldStore> store, const MenuBarI
   layout->addWidget(rowButton(row, QStringLiteral("Hide"), "hide",
                               [store, item] { store->toggleHideItem(item); }));
   layout->addWidget(rowButton(row, QStringLiteral("Open Menu"), "open",
-                              [store, item] { store->triggerMenuBarItem(item); }));
+                              [store, item] { store->itemActions().triggerMenuBarItem(item); }));
   return row;
 }
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "model/item_labels.h"
+#include "store/hidden_rules.h"
 #include "ui/elided_label.h"
 #include "ui/item_badge.h"
 #include "ui/menu_bar_colors.h"
@@ -46,7 +47,7 @@ std::string onMenuBarRowCaption(const MenuBarItemFields& item, int index, bool f
 OnMenuBarRow::OnMenuBarRow(std::shared_ptr<WrenfoldStore> store, MenuBarItemRecord item, int index,
                            Look look, QWidget* parent)
     : ItemContextRow(std::move(store), std::move(item), parent),
-      fixed_(store_->isFixedRightSystemItem(item_)),
+      fixed_(isFixedRightSystemItem(item_)),
       slot_(studio_style::makeCaption({}, this)),
       caption_(nullptr),
       movedBadge_(nullptr) {
@@ -137,7 +138,7 @@ void OnMenuBarRow::addButtons() {
           [store = store_, item = item_] { store->moveItemToRightmostSlot(item); });
   connect(hideButton, &QPushButton::clicked, this, [this] { hideItem(); });
   connect(open, &QPushButton::clicked, this,
-          [store = store_, item = item_] { store->triggerMenuBarItem(item); });
+          [store = store_, item = item_] { store->itemActions().triggerMenuBarItem(item); });
   for (QWidget* button : std::initializer_list<QWidget*>{up, down, pin, hideButton, open, menu}) {
     layout->addWidget(button);
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "store/hidden_rules.h"
 #include "ui/on_menu_bar_row.h"
 #include "ui/studio_derived_values.h"
 
@@ -122,7 +123,7 @@ void OnMenuBarRowList::rowDragChanged(double translationY) {
   if (!current) return;
   // A copy: every swap re-sorts the items it came from.
   const MenuBarItemRecord item = items[static_cast<std::size_t>(*current)];
-  if (store_->isFixedRightSystemItem(item)) return;
+  if (isFixedRightSystemItem(item)) return;
   if (!columnDraggedItemId_) {
     columnDraggedItemId_ = item->id;
     columnDragStartIndex_ = *current;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "model/item_labels.h"
+#include "store/hidden_rules.h"
 #include "ui/item_badge.h"
 #include "ui/menu_bar_colors.h"
 #include "ui/menu_bar_item_context_menu_content.h"
@@ -80,10 +81,12 @@ SelectedItemInspectorRow::SelectedItemInspectorRow(std::shared_ptr<WrenfoldStore
   connect(pin_, &QPushButton::clicked, this,
           [this] { act(&WrenfoldStore::moveItemToRightmostSlot); });
   connect(hide_, &QPushButton::clicked, this, [this] { act(&WrenfoldStore::toggleHideItem); });
-  connect(uninstall_, &QPushButton::clicked, this,
-          [this] { act(&WrenfoldStore::promptAndUninstallApp); });
-  connect(openMenu_, &QPushButton::clicked, this,
-          [this] { act(&WrenfoldStore::triggerMenuBarItem); });
+  connect(uninstall_, &QPushButton::clicked, this, [this] {
+    if (const auto item = item_) store_->itemActions().promptAndUninstallApp(*item);
+  });
+  connect(openMenu_, &QPushButton::clicked, this, [this] {
+    if (const auto item = item_) store_->itemActions().triggerMenuBarItem(*item);
+  });
 
   badges_->setSpacing(4);
   auto* layout = new QHBoxLayout(this);
@@ -136,7 +139,7 @@ void SelectedItemInspectorRow::drawItem(const MenuBarItemRecord& item) {
                    QStringLiteral(" is in the menu bar, open System Settings, disable auto-start "
                                   "holistically, or uninstall the app"));
 
-  const MenuBarItemProvenance origin = store_->diagnoseItemOrigin(item);
+  const MenuBarItemProvenance origin = store_->itemActions().diagnoseItemOrigin(item);
   uninstall_->setEnabled(origin.canUninstallApp && origin.topLevelAppURL.has_value());
   uninstall_->setToolTip(QStringLiteral("Uninstall ") + label +
                          QStringLiteral(" (move app bundle & LaunchAgents to Trash and stop "
@@ -156,7 +159,7 @@ void SelectedItemInspectorRow::drawState(const MenuBarItemRecord& item) {
   if (slot) place += QStringLiteral("Slot #%1 from right").arg(*slot);
   place_->setText(place);
 
-  const bool fixed = store_->isFixedRightSystemItem(item);
+  const bool fixed = isFixedRightSystemItem(item);
   moveLeft_->setEnabled(slot && !fixed);
   moveRight_->setEnabled(slot && !fixed);
   pin_->setEnabled(!fixed);

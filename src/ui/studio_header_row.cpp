@@ -40,7 +40,7 @@ StudioHeaderRow::StudioHeaderRow(std::shared_ptr<WrenfoldStore> store,
   counts_->setObjectName(QStringLiteral("countsLine"));
   grantAccessibility_->setObjectName(QStringLiteral("grantAccessibilityButton"));
   connect(grantAccessibility_, &QPushButton::clicked, this,
-          [this] { store_->promptAccessibility(); });
+          [this] { store_->itemActions().promptAccessibility(); });
 
   QPushButton* floatingBar =
       studio_style::makeButton(QStringLiteral("Floating Bar"), "squares.leading.rectangle", this);

@@ -9,6 +9,7 @@
 #include "platform/sim/files/sim_preferences.h"
 #include "platform/sim/window_server/menu_bar_layout.h"
 #include "shell/core/program_launch.h"
+#include "store/hidden_rules.h"
 #include "store/preset_views.h"
 
 namespace wrenfold::testing {
@@ -95,7 +96,7 @@ ApplyOutcome applyAndJudge(WrenfoldStore& store, sim::SimulatedMac& mac, sim::Vi
 std::vector<std::string> movableKeys(const WrenfoldStore& store) {
   std::vector<std::string> keys;
   for (const MenuBarItemRecord& item : store.items()) {
-    if (!store.isFixedRightSystemItem(item)) keys.push_back(item->id);
+    if (!isFixedRightSystemItem(item)) keys.push_back(item->id);
   }
   return keys;
 }

@@ -12,6 +12,7 @@
 #include "platform/sim/window_server/menu_bar_layout.h"
 #include "platform/sim/window_server/status_item_lookup.h"
 #include "store/display_ordering.h"
+#include "store/hidden_rules.h"
 
 namespace wrenfold::testing {
 namespace {
@@ -285,7 +286,7 @@ ApplyTargets applyTargetsOf(const WrenfoldStore& store) {
     if (item->windowID != 0) targets.visible.push_back(item->windowID);
   }
   for (const MenuBarItemRecord& item : store.hiddenFromBarItems()) {
-    if (!store.isFixedRightSystemItem(item)) targets.hidden.push_back(item->windowID);
+    if (!isFixedRightSystemItem(item)) targets.hidden.push_back(item->windowID);
   }
   for (const MenuBarItemRecord& item : store.items()) targets.known.push_back(item->windowID);
   return targets;

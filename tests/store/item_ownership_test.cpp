@@ -94,7 +94,7 @@ TEST_F(ItemOwnershipTest, AWindowIsItsOwningProcesssAndItsUninstallLeavesOtherAp
     EXPECT_EQ((*mimic)->pid, kMimicPid);
 
     world([](sim::World& w) { w.alertAnswers.push_back({kAlertFirstButtonReturn, true}); });
-    store->promptAndUninstallApp(*mimic);
+    store->itemActions().promptAndUninstallApp(*mimic);
     time_->advance(Seconds(1));
 
     EXPECT_THAT(world([](const sim::World& w) { return w.loginItems; }),

@@ -4,6 +4,7 @@
 #include "model/preset_catalog.h"
 #include "store/item_factory.h"
 #include "store/store_fixture.h"
+#include "store_internals.h"
 
 namespace wrenfold {
 namespace {
@@ -18,7 +19,7 @@ class PresetSelectionTest : public testing::StoreFixture {
  protected:
   std::shared_ptr<WrenfoldStore> storeWith(std::vector<MenuBarItemRecord> items) {
     auto store = makeStore();
-    store->publishScannedItems(std::move(items));
+    StoreInternals::publishScannedItems(*store, std::move(items));
     return store;
   }
 
@@ -73,7 +74,8 @@ TEST_F(PresetSelectionTest, HiddenSetIsComputedOnceThenRemembered) {
   EXPECT_THAT(store->config().hiddenKeys, ElementsAre("org.videolan.vlc::item-0"));
   EXPECT_EQ(store->savedWidthPoints(), 28);
 
-  store->publishScannedItems({makeItem({.id = "org.videolan.vlc::item-1", .x = 1300})});
+  StoreInternals::publishScannedItems(*store,
+                                      {makeItem({.id = "org.videolan.vlc::item-1", .x = 1300})});
   store->selectPreset(hidesVlc);
   EXPECT_THAT(store->config().hiddenKeys, ElementsAre("org.videolan.vlc::item-0"));
   EXPECT_THAT(store->config().presetCustomHidden.at("hides-vlc"),
@@ -87,7 +89,7 @@ TEST_F(PresetSelectionTest, SavedOrderDropsVanishedKeysAndAppendsNewItems) {
                                         "org.videolan.vlc::item-0"};
   config.presetCustomOrders["empty"] = {};
   writeFile(configFile(), encodeWrenfoldConfig(config));
-  store->loadConfig();
+  StoreInternals::loadConfig(*store);
 
   store->selectPreset(preset("trial", {}));
   EXPECT_THAT(store->config().orderedKeys,

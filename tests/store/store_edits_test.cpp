@@ -8,6 +8,7 @@
 
 #include "laptop_store_fixture.h"
 #include "model/item_labels.h"
+#include "store/hidden_rules.h"
 #include "store/preset_views.h"
 #include "store/wrenfold_store.h"
 
@@ -33,7 +34,7 @@ class StoreEditsTest : public testing::LaptopStoreFixture {
   std::size_t leadingFixedKeys(const WrenfoldStore& store) {
     std::size_t count = 0;
     for (const std::string& key : store.config().orderedKeys) {
-      if (!store.isFixedRightSystemItem(item(store, key))) break;
+      if (!isFixedRightSystemItem(item(store, key))) break;
       ++count;
     }
     return count;
@@ -42,7 +43,7 @@ class StoreEditsTest : public testing::LaptopStoreFixture {
   static std::vector<std::string> movableRightToLeft(const WrenfoldStore& store) {
     std::vector<std::string> ids;
     for (const MenuBarItemRecord& record : store.onBarRightToLeftItems()) {
-      if (!store.isFixedRightSystemItem(record)) ids.push_back(record->id);
+      if (!isFixedRightSystemItem(record)) ids.push_back(record->id);
     }
     return ids;
   }
@@ -76,7 +77,7 @@ TEST_F(StoreEditsTest, MovingToTheRightmostSlotShowsAHiddenItemJustLeftOfTheFixe
 TEST_F(StoreEditsTest, EditsOfAFixedItemChangeNothing) {
   auto store = startStore();
   const MenuBarItemRecord movable = store->onBarLeftToRightItems().front();
-  ASSERT_FALSE(store->isFixedRightSystemItem(movable));
+  ASSERT_FALSE(isFixedRightSystemItem(movable));
   const WrenfoldConfig before = store->config();
   const std::string fileBefore = configFileText(*store);
   const std::unordered_set<std::string> modifiedBefore = store->modifiedItemIds();
@@ -103,7 +104,7 @@ TEST_F(StoreEditsTest, NudgingStopsAtTheLeftEndAndAtTheFixedItems) {
   auto store = startStore();
   const auto& leftToRight = store->onBarLeftToRightItems();
   auto firstFixed = std::ranges::find_if(
-      leftToRight, [&](const MenuBarItemRecord& r) { return store->isFixedRightSystemItem(r); });
+      leftToRight, [&](const MenuBarItemRecord& r) { return isFixedRightSystemItem(r); });
   ASSERT_NE(firstFixed, leftToRight.begin());
   const MenuBarItemRecord leftmost = leftToRight.front();
   const MenuBarItemRecord besideFixed = *(firstFixed - 1);

@@ -95,7 +95,7 @@ TEST_F(StoreFaultsTest, ToolsThatCannotStartAreSkippedAndTheRestOfADisableRuns) 
     w.toolLaunchFails = true;
     w.events.clear();
   });
-  store_->disableAutoStart(item(*store_, kKempt));
+  store_->itemActions().disableAutoStart(item(*store_, kKempt));
   time_->runUntilIdle();
 
   EXPECT_THAT(eventDetails("tool"), IsEmpty());

@@ -8,6 +8,7 @@
 
 #include "laptop_store_fixture.h"
 #include "model/item_labels.h"
+#include "store/hidden_rules.h"
 #include "store/wrenfold_store.h"
 
 namespace wrenfold {
@@ -74,7 +75,7 @@ class StoreItemActionsTest : public testing::LaptopStoreFixture {
   MenuBarItemRecord visibleAppItem() {
     auto found = std::ranges::find_if(store_->items(), [&](const MenuBarItemRecord& r) {
       return r->x > 0 && !r->isBehindNotchOrOffscreen && !r->isSystemControlCenter &&
-             !store_->isFixedRightSystemItem(r);
+             !isFixedRightSystemItem(r);
     });
     EXPECT_NE(found, store_->items().end());
     return found == store_->items().end() ? MenuBarItemRecord(MenuBarItemFields{}) : *found;
@@ -102,8 +103,8 @@ TEST_F(StoreItemActionsTest, QuittingAModuleOrAnItemWithoutProcessDoesNothing) {
   MenuBarItemFields noProcess = item(*store_, kMidiBridge).fields();
   noProcess.pid = 0;
 
-  store_->quitMenuBarApp(item(*store_, "com.apple.controlcenter::WiFi"));
-  store_->quitMenuBarApp(MenuBarItemRecord(noProcess));
+  store_->itemActions().quitMenuBarApp(item(*store_, "com.apple.controlcenter::WiFi"));
+  store_->itemActions().quitMenuBarApp(MenuBarItemRecord(noProcess));
 
   EXPECT_EQ(store_->statusMessage(), kInitialStatusMessage);
   EXPECT_THAT(eventsOfKind("quit"), IsEmpty());
@@ -111,7 +112,7 @@ TEST_F(StoreItemActionsTest, QuittingAModuleOrAnItemWithoutProcessDoesNothing) {
 }
 
 TEST_F(StoreItemActionsTest, AQuitAppLeavesTheListAtTheRescanAfterwards) {
-  store_->quitMenuBarApp(item(*store_, kMidiBridge));
+  store_->itemActions().quitMenuBarApp(item(*store_, kMidiBridge));
 
   EXPECT_EQ(store_->statusMessage(), "Quit Noteweir MIDI Bridge to remove it from the menu bar");
   EXPECT_THAT(eventsOfKind("quit"), SizeIs(1));
@@ -129,7 +130,7 @@ TEST_F(StoreItemActionsTest, AnAppThatIgnoresTheRequestStays) {
     }
   });
 
-  store_->quitMenuBarApp(midi);
+  store_->itemActions().quitMenuBarApp(midi);
   time_->advance(Seconds(1));
 
   EXPECT_THAT(eventsOfKind("terminate-ignored"), SizeIs(1));
@@ -137,7 +138,7 @@ TEST_F(StoreItemActionsTest, AnAppThatIgnoresTheRequestStays) {
 }
 
 TEST_F(StoreItemActionsTest, TriggeringPressesTheElementFirst) {
-  store_->triggerMenuBarItem(item(*store_, kMidiBridge));
+  store_->itemActions().triggerMenuBarItem(item(*store_, kMidiBridge));
 
   auto opened = eventsOfKind("menu-opened");
   ASSERT_THAT(opened, SizeIs(1));
@@ -149,7 +150,7 @@ TEST_F(StoreItemActionsTest, TriggeringPressesTheElementFirst) {
 TEST_F(StoreItemActionsTest, AnItemWithoutElementIsClickedAtItsLiveFrame) {
   const MenuBarItemRecord visible = withoutElement(visibleAppItem());
 
-  store_->triggerMenuBarItem(visible);
+  store_->itemActions().triggerMenuBarItem(visible);
 
   auto opened = eventsOfKind("menu-opened");
   ASSERT_THAT(opened, SizeIs(1));
@@ -169,7 +170,7 @@ TEST_F(StoreItemActionsTest, TheClickIsNeverAboveTwelvePoints) {
   world([](sim::World& w) { w.screen.menuBarHeight = 10; });
   setItemY(visible->windowID, 0);
 
-  store_->triggerMenuBarItem(visible);
+  store_->itemActions().triggerMenuBarItem(visible);
 
   ASSERT_THAT(input_->posted, SizeIs(2));
   EXPECT_EQ(input_->posted[0].location.y, 12.0);
@@ -180,7 +181,7 @@ TEST_F(StoreItemActionsTest, AnItemBelowTheMenuBarActivatesItsApplicationInstead
   const MenuBarItemRecord midi = withoutElement(item(*store_, kMidiBridge));
   setItemY(midi->windowID, 40.5);
 
-  store_->triggerMenuBarItem(midi);
+  store_->itemActions().triggerMenuBarItem(midi);
 
   EXPECT_THAT(input_->posted, IsEmpty());
   auto activated = eventsOfKind("activate");
@@ -190,11 +191,11 @@ TEST_F(StoreItemActionsTest, AnItemBelowTheMenuBarActivatesItsApplicationInstead
 }
 
 TEST_F(StoreItemActionsTest, PromptingOpensThePaneWhateverTheAnswer) {
-  store_->promptAccessibility();
+  store_->itemActions().promptAccessibility();
   EXPECT_TRUE(store_->axTrusted());
 
   world([](sim::World& w) { w.accessibilityTrusted = false; });
-  store_->promptAccessibility();
+  store_->itemActions().promptAccessibility();
   EXPECT_FALSE(store_->axTrusted());
 
   auto opened = eventsOfKind("open-url");
@@ -206,12 +207,12 @@ TEST_F(StoreItemActionsTest, PromptingOpensThePaneWhateverTheAnswer) {
 TEST_F(StoreItemActionsTest, OnlyAWellFormedSettingsURLIsOpened) {
   for (const char* invalid : {"", "Privacy_Accessibility", "x-apple.systempreferences:a pane",
                               "x-apple.systempreferences:100%", ":no-scheme"}) {
-    store_->openSystemSettingsPane(invalid);
+    store_->itemActions().openSystemSettingsPane(invalid);
   }
   EXPECT_THAT(eventsOfKind("open-url"), IsEmpty());
   EXPECT_EQ(store_->statusMessage(), kInitialStatusMessage);
 
-  store_->openSystemSettingsPane(
+  store_->itemActions().openSystemSettingsPane(
       "x-apple.systempreferences:com.apple.LoginItems-Settings.extension");
   EXPECT_THAT(eventsOfKind("open-url"), SizeIs(1));
   EXPECT_EQ(store_->statusMessage(), "Opened System Settings");

@@ -128,7 +128,8 @@ TEST_F(StoreProvenanceTest, ExplainsEveryKindOfItemOnTheLaptop) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
-    const MenuBarItemProvenance provenance = store_->diagnoseItemOrigin(item(*store_, c.id));
+    const MenuBarItemProvenance provenance =
+        store_->itemActions().diagnoseItemOrigin(item(*store_, c.id));
     EXPECT_EQ(provenance.originCategory, c.origin);
     EXPECT_EQ(provenance.canHolisticallyDisable, c.canDisable);
     EXPECT_EQ(provenance.canUninstallApp, c.canUninstall);
@@ -138,7 +139,7 @@ TEST_F(StoreProvenanceTest, ExplainsEveryKindOfItemOnTheLaptop) {
 }
 
 TEST_F(StoreProvenanceTest, OpeningWhyShowsTheSettingsPaneAndTheReason) {
-  store_->openWhyInMenuBarSettings(item(*store_, kKempt));
+  store_->itemActions().openWhyInMenuBarSettings(item(*store_, kKempt));
   EXPECT_THAT(
       eventsOfKind("open-url"),
       ElementsAre(::testing::Field(
@@ -151,7 +152,7 @@ TEST_F(StoreProvenanceTest, OpeningWhyShowsTheSettingsPaneAndTheReason) {
 }
 
 TEST_F(StoreProvenanceTest, DisablingAnAgentStartedAppUnloadsTrashesAndQuitsAllOfIt) {
-  store_->disableAutoStart(item(*store_, kKempt));
+  store_->itemActions().disableAutoStart(item(*store_, kKempt));
 
   EXPECT_THAT(
       toolRuns(),
@@ -178,7 +179,7 @@ TEST_F(StoreProvenanceTest, DisablingAnAgentStartedAppUnloadsTrashesAndQuitsAllO
 
 TEST_F(StoreProvenanceTest, AnAgentThatCannotBeMovedIsNotReportedAsDisabled) {
   protect({kKemptAgent});
-  store_->disableAutoStart(item(*store_, kKempt));
+  store_->itemActions().disableAutoStart(item(*store_, kKempt));
   EXPECT_THAT(eventsOfKind("unload"), ::testing::SizeIs(2));
   EXPECT_TRUE(onDisk(kKemptAgent));
   EXPECT_EQ(store_->statusMessage(),
@@ -193,7 +194,7 @@ TEST_F(StoreProvenanceTest, TurningOffTheInputMenuWritesBothScopesAndForgetsItsH
       "presetCustomHidden":{"studio-my-apps":["com.apple.TextInputMenuAgent",
                     "com.emberline.kempt::quiver","com.apple.TextInputMenuAgent::item-0",
                     "com.ilsen.cyclet::main"]}})");
-  store_->disableAutoStart(item(*store_, kInputMenu));
+  store_->itemActions().disableAutoStart(item(*store_, kInputMenu));
 
   EXPECT_THAT(toolRuns(),
               ElementsAre(ElementsAre("/usr/bin/defaults", "write", "com.apple.TextInputMenu",
@@ -217,11 +218,11 @@ TEST_F(StoreProvenanceTest, TurningOffTheInputMenuWritesBothScopesAndForgetsItsH
 
 TEST_F(StoreProvenanceTest, ModulesAreRemovedThroughControlCenterButNotTheFixedOnes) {
   const std::string before = store_->statusMessage();
-  store_->disableAutoStart(item(*store_, "com.apple.controlcenter::Clock"));
+  store_->itemActions().disableAutoStart(item(*store_, "com.apple.controlcenter::Clock"));
   EXPECT_THAT(toolRuns(), IsEmpty());
   EXPECT_EQ(store_->statusMessage(), before);
 
-  store_->disableAutoStart(item(*store_, "com.apple.controlcenter::Battery"));
+  store_->itemActions().disableAutoStart(item(*store_, "com.apple.controlcenter::Battery"));
   EXPECT_EQ(store_->statusMessage(), "Removed 'Battery' in macOS Control Center menu bar");
   EXPECT_THAT(toolRuns().back(), ElementsAre("/usr/bin/killall", "ControlCenter"));
 }
@@ -234,7 +235,7 @@ TEST_F(StoreProvenanceTest, UninstallMovesExactlyWhatTheAlertListedAndForgetsThe
       "presetCustomHidden":{"studio-my-apps":["com.emberline.kempt::quiver",
                     "com.emberline.kemptlike::main"]}})");
   ASSERT_THAT(store_->config().orderedKeys, Contains(kKempt));
-  store_->promptAndUninstallApp(item(*store_, kKempt));
+  store_->itemActions().promptAndUninstallApp(item(*store_, kKempt));
 
   const auto alerts = eventsOfKind("alert");
   ASSERT_THAT(alerts, ::testing::SizeIs(1));
@@ -319,12 +320,12 @@ TEST_F(StoreProvenanceTest, AnUninstallOrDisableCutShortFinishesWhenAskedAgain) 
     answerAlert(kAlertFirstButtonReturn, true);
     const auto operate = [&](WrenfoldStore& store) {
       if (c.operation == Operation::disable) {
-        store.disableAutoStart(item(store, kKempt));
-      } else if (const auto pending = store.interruptedUninstall()) {
+        store.itemActions().disableAutoStart(item(store, kKempt));
+      } else if (const auto pending = store.itemActions().interruptedUninstall()) {
         EXPECT_EQ(pending->bundlePath, kKemptBundle);
-        store.finishInterruptedUninstall();
+        store.itemActions().finishInterruptedUninstall();
       } else {
-        store.promptAndUninstallApp(item(store, kKempt));
+        store.itemActions().promptAndUninstallApp(item(store, kKempt));
       }
       time_->advance(Seconds(1));
     };
@@ -350,7 +351,7 @@ TEST_F(StoreProvenanceTest, AnUninstallOrDisableCutShortFinishesWhenAskedAgain) 
       EXPECT_FALSE(onDisk(kKemptBundle));
       EXPECT_FALSE(onDisk(kKemptSystemAgent));
       for (const std::string& file : kKemptSupportFiles) EXPECT_FALSE(onDisk(file)) << file;
-      EXPECT_EQ(store_->interruptedUninstall(), std::nullopt);
+      EXPECT_EQ(store_->itemActions().interruptedUninstall(), std::nullopt);
       EXPECT_THAT(store_->config().pinnedKeys, Not(Contains(kKempt)));
       EXPECT_EQ(store_->statusMessage(),
                 "Uninstalled Kempt.app (moved to Trash & stopped background processes)");
@@ -360,7 +361,7 @@ TEST_F(StoreProvenanceTest, AnUninstallOrDisableCutShortFinishesWhenAskedAgain) 
 
 TEST_F(StoreProvenanceTest, UntickingTheCheckboxKeepsTheSupportFiles) {
   answerAlert(kAlertFirstButtonReturn, false);
-  store_->promptAndUninstallApp(item(*store_, kKempt));
+  store_->itemActions().promptAndUninstallApp(item(*store_, kKempt));
   time_->advance(Seconds(0.18));
   EXPECT_EQ(trashedPaths(),
             (std::vector<std::string>{kKemptAgent, kKemptSystemAgent, kKemptBundle}));
@@ -369,7 +370,7 @@ TEST_F(StoreProvenanceTest, UntickingTheCheckboxKeepsTheSupportFiles) {
 
 TEST_F(StoreProvenanceTest, AnAppThatIgnoresTheRequestIsForcedAfterTheGracePeriod) {
   const MenuBarItemRecord outlook = item(*store_, "com.microsoft.Outlook::item-0");
-  store_->promptAndUninstallApp(outlook);
+  store_->itemActions().promptAndUninstallApp(outlook);
   EXPECT_EQ(eventsOfKind("alert")[0].detail[1],
             "App Bundle to Move to Trash:\n  \u2022 /Applications/Microsoft Outlook.app\n\n"
             "All items are moved to your macOS Trash so nothing is permanently lost if you ever "
@@ -388,7 +389,7 @@ TEST_F(StoreProvenanceTest, AnAppThatIgnoresTheRequestIsForcedAfterTheGracePerio
 
 TEST_F(StoreProvenanceTest, ABundleThatCannotMoveIsRevealedWithEverythingElseDone) {
   protect({kKemptBundle});
-  store_->promptAndUninstallApp(item(*store_, kKempt));
+  store_->itemActions().promptAndUninstallApp(item(*store_, kKempt));
   time_->advance(Seconds(0.18));
 
   EXPECT_TRUE(onDisk(kKemptBundle));
@@ -407,11 +408,11 @@ TEST_F(StoreProvenanceTest, ABundleThatCannotMoveIsRevealedWithEverythingElseDon
 TEST_F(StoreProvenanceTest, CancellingOrASystemComponentChangesNothingOnTheMac) {
   const std::string before = store_->statusMessage();
   answerAlert(1001);
-  store_->promptAndUninstallApp(item(*store_, kKempt));
+  store_->itemActions().promptAndUninstallApp(item(*store_, kKempt));
   EXPECT_EQ(store_->statusMessage(), before);
   EXPECT_EQ(time_->pendingCount(), 0u);
 
-  store_->promptAndUninstallApp(item(*store_, "com.apple.Spotlight::item-0"));
+  store_->itemActions().promptAndUninstallApp(item(*store_, "com.apple.Spotlight::item-0"));
   EXPECT_EQ(store_->statusMessage(),
             "Spotlight is a macOS system component and cannot be uninstalled");
 
@@ -422,16 +423,16 @@ TEST_F(StoreProvenanceTest, CancellingOrASystemComponentChangesNothingOnTheMac) 
 }
 
 TEST_F(StoreProvenanceTest, RevealsTheBundleOrTheExecutableAndTheAgents) {
-  store_->revealAppInFinder(item(*store_, kKempt));
+  store_->itemActions().revealAppInFinder(item(*store_, kKempt));
   EXPECT_EQ(store_->statusMessage(), "Revealed /Applications/Kempt.app in Finder");
-  store_->revealAppInFinder(item(*store_, "io.tidewatch.cli::item-0"));
+  store_->itemActions().revealAppInFinder(item(*store_, "io.tidewatch.cli::item-0"));
   EXPECT_EQ(store_->statusMessage(), "Revealed /usr/local/bin/tidewatch in Finder");
-  store_->revealLaunchAgentInFinder(item(*store_, kKempt));
+  store_->itemActions().revealLaunchAgentInFinder(item(*store_, kKempt));
   EXPECT_EQ(store_->statusMessage(), "Revealed " + std::string(kKemptAgent) + " in Finder");
 
-  store_->revealAppInFinder(item(*store_, "com.apple.controlcenter::Battery"));
+  store_->itemActions().revealAppInFinder(item(*store_, "com.apple.controlcenter::Battery"));
   EXPECT_EQ(store_->statusMessage(), "No application bundle on disk for Battery");
-  store_->revealLaunchAgentInFinder(item(*store_, "com.ilsen.displays::main"));
+  store_->itemActions().revealLaunchAgentInFinder(item(*store_, "com.ilsen.displays::main"));
   EXPECT_EQ(store_->statusMessage(), "No application bundle on disk for Battery");
 
   std::vector<std::vector<std::string>> revealed;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "model/preset_catalog.h"
+#include "store/hidden_rules.h"
 #include "store/item_factory.h"
 #include "store/preset_views.h"
 #include "store/store_fixture.h"
+#include "store_internals.h"
 
 namespace wrenfold {
 namespace {
@@ -85,8 +87,8 @@ TEST_F(WrenfoldStoreTest, UnreadableFilesLeaveTheNewConfigurationAndAnEmptyMap) 
 
 TEST_F(WrenfoldStoreTest, ConfigurationSurvivesSaveAndReload) {
   auto store = makeStore();
-  store->publishScannedItems(sampleBar());
-  store->persistActivePresetCustomization();
+  StoreInternals::publishScannedItems(*store, sampleBar());
+  StoreInternals::persistActivePresetCustomization(*store);
 
   auto reloaded = makeStore();
   EXPECT_EQ(reloaded->config(), store->config());
@@ -100,8 +102,8 @@ TEST_F(WrenfoldStoreTest, WithoutAConfigurationDirectoryTheStoreStillWorksFromMe
   // A file where the directory should be: it cannot be created, and no save can succeed.
   writeFile(onDisk(home() + "/.config/wrenfold"), "not a directory");
   auto store = makeStore();
-  store->publishScannedItems(sampleBar());
-  store->persistActivePresetCustomization();
+  StoreInternals::publishScannedItems(*store, sampleBar());
+  StoreInternals::persistActivePresetCustomization(*store);
 
   EXPECT_EQ(store->config().activePresetId, "studio-my-apps");
   EXPECT_FALSE(store->config().pinnedKeys.empty());
@@ -110,10 +112,10 @@ TEST_F(WrenfoldStoreTest, WithoutAConfigurationDirectoryTheStoreStillWorksFromMe
 
 TEST_F(WrenfoldStoreTest, FirstSortWithItemsAdoptsThePresetsDefaultHiddenSet) {
   auto store = makeStore();
-  store->sortItemsInMemory();
+  StoreInternals::sortItemsInMemory(*store);
   EXPECT_THAT(store->config().presetCustomHidden, IsEmpty());
 
-  store->publishScannedItems(sampleBar());
+  StoreInternals::publishScannedItems(*store, sampleBar());
 
   // "studio-my-apps" hides the user switcher (matched by its module key).
   EXPECT_THAT(store->config().hiddenKeys, ElementsAre("com.apple.controlcenter::UserSwitcher"));
@@ -126,10 +128,10 @@ TEST_F(WrenfoldStoreTest, FirstSortWithItemsAdoptsThePresetsDefaultHiddenSet) {
 
 TEST_F(WrenfoldStoreTest, AFirstLaunchTakesTheActivePresetsArrangementAsSelectingItWould) {
   auto firstLaunch = makeStore();
-  firstLaunch->publishScannedItems(sampleBar());
+  StoreInternals::publishScannedItems(*firstLaunch, sampleBar());
   writeFile(configFile(), R"({"schemaVersion":4})");
   auto selected = makeStore();
-  selected->publishScannedItems(sampleBar());
+  StoreInternals::publishScannedItems(*selected, sampleBar());
   selected->selectPreset(selected->activePreset());
 
   EXPECT_NE(firstLaunch->config().orderedKeys, firstLaunch->liveRightToLeftIds());
@@ -141,7 +143,7 @@ TEST_F(WrenfoldStoreTest, AFirstLaunchTakesTheActivePresetsArrangementAsSelectin
 TEST_F(WrenfoldStoreTest, PublishingTakesTheLiveOrderSeedsPinsOnceAndSelectsAMovableItem) {
   writeFile(configFile(), R"({"schemaVersion":4})");
   auto store = makeStore();
-  store->publishScannedItems(sampleBar());
+  StoreInternals::publishScannedItems(*store, sampleBar());
 
   EXPECT_THAT(
       store->liveRightToLeftIds(),
@@ -156,15 +158,15 @@ TEST_F(WrenfoldStoreTest, PublishingTakesTheLiveOrderSeedsPinsOnceAndSelectsAMov
   // Pins are seeded only while the list is empty.
   auto bar = sampleBar();
   bar.push_back(makeItem({.id = "com.ilsen.murmur::item-0", .x = 1100, .ownAppDefault = true}));
-  store->publishScannedItems(bar);
+  StoreInternals::publishScannedItems(*store, bar);
   EXPECT_THAT(store->config().pinnedKeys,
               ElementsAre("com.ilsen.displays::main", "com.quillfen.hushmark::main"));
 }
 
 TEST_F(WrenfoldStoreTest, ResetTakesTheLiveOrderAndRecordsItUnderTheActivePreset) {
   auto store = makeStore();
-  store->publishScannedItems(sampleBar());
-  store->persistActivePresetCustomization();
+  StoreInternals::publishScannedItems(*store, sampleBar());
+  StoreInternals::persistActivePresetCustomization(*store);
 
   store->resetToLiveMenuBarOrder();
 
@@ -181,14 +183,15 @@ TEST_F(WrenfoldStoreTest, EnsureOrderedKeysDropsVanishedItemsAndAppendsNewOnes) 
   writeFile(configFile(),
             R"({"schemaVersion":4,"orderedKeys":["org.videolan.vlc::item-0","com.gone::item-0"]})");
   auto store = makeStore();
-  store->publishScannedItems({makeItem({.id = "com.new::item-0", .x = 1300}),
-                              makeItem({.id = "org.videolan.vlc::item-0", .x = 1200})});
+  StoreInternals::publishScannedItems(*store,
+                                      {makeItem({.id = "com.new::item-0", .x = 1300}),
+                                       makeItem({.id = "org.videolan.vlc::item-0", .x = 1200})});
   // Publishing with no unapplied moves replaces the order; put the stale one back to test.
   writeFile(configFile(),
             R"({"schemaVersion":4,"orderedKeys":["org.videolan.vlc::item-0","com.gone::item-0"]})");
-  store->loadConfig();
+  StoreInternals::loadConfig(*store);
 
-  store->ensureOrderedKeysPopulated();
+  StoreInternals::ensureOrderedKeysPopulated(*store);
   EXPECT_THAT(store->config().orderedKeys,
               ElementsAre("org.videolan.vlc::item-0", "com.new::item-0"));
 }
@@ -206,7 +209,7 @@ TEST_F(WrenfoldStoreTest, PersistingACustomPresetRewritesItsListsButNeverABuiltI
   writeFile(configFile(), encodeWrenfoldConfig(config));
   auto store = makeStore();
 
-  store->persistActivePresetCustomization();
+  StoreInternals::persistActivePresetCustomization(*store);
 
   const MenuBarPreset& saved = store->config().customPresets.front();
   EXPECT_THAT(saved.prioritizedKeys, ElementsAre("a::main"));
@@ -221,7 +224,7 @@ TEST_F(WrenfoldStoreTest, PerItemQueriesFollowTheDerivedSets) {
       configFile(),
       R"({"schemaVersion":4,"pinnedKeys":["org.videolan.vlc"],"hiddenKeys":["org.videolan.vlc::item-0","Clock"],"presetCustomHidden":{"studio-my-apps":[]}})");
   auto store = makeStore();
-  store->publishScannedItems(sampleBar());
+  StoreInternals::publishScannedItems(*store, sampleBar());
   const auto& items = store->items();
   auto find = [&](const std::string& id) {
     return *std::ranges::find(items, id, [](const MenuBarItemRecord& item) { return item->id; });
@@ -231,9 +234,9 @@ TEST_F(WrenfoldStoreTest, PerItemQueriesFollowTheDerivedSets) {
   EXPECT_FALSE(store->isPinned(find("com.ilsen.displays::main")));
   EXPECT_TRUE(store->isHiddenInTarget(find("org.videolan.vlc::item-0")));
   EXPECT_FALSE(store->isHiddenInTarget(find("com.apple.controlcenter::Clock")));
-  EXPECT_TRUE(store->isItemInHiddenKeys("com.apple.controlcenter::Clock", "com.apple.controlcenter",
-                                        "Clock"));
-  EXPECT_TRUE(store->isFixedRightSystemItem(find("com.emberline.wrenfold::main")));
+  EXPECT_TRUE(isItemInHiddenKeys(store->config().hiddenKeys, "com.apple.controlcenter::Clock",
+                                 "com.apple.controlcenter", "Clock"));
+  EXPECT_TRUE(isFixedRightSystemItem(find("com.emberline.wrenfold::main")));
   EXPECT_FALSE(store->isItemMoved(find("org.videolan.vlc::item-0")));
 }
 
@@ -242,7 +245,7 @@ TEST_F(WrenfoldStoreTest, ObserversHearEachOperationOnceWithWhatChanged) {
   std::vector<StoreChanges> heard;
   auto id = store->subscribe([&](const StoreChanges& changes) { heard.push_back(changes); });
 
-  store->publishScannedItems(sampleBar());
+  StoreInternals::publishScannedItems(*store, sampleBar());
   ASSERT_EQ(heard.size(), 1u);
   for (StoreField field :
        {StoreField::items, StoreField::onBarLeftToRightItems, StoreField::hiddenItemIds,
@@ -266,7 +269,7 @@ TEST_F(WrenfoldStoreTest, ObserversHearEachOperationOnceWithWhatChanged) {
   }
 
   store->unsubscribe(id);
-  store->sortItemsInMemory();
+  StoreInternals::sortItemsInMemory(*store);
   EXPECT_EQ(heard.size(), 3u);
 }
 

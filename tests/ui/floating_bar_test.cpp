@@ -135,7 +135,7 @@ TEST_F(FloatingBarTest, BadgesOpenTheirItemsMenuAndFollowTheStore) {
   EXPECT_FALSE(static_cast<ItemBadge*>(strip.badges()[0])->isSelected());
   EXPECT_TRUE(static_cast<ItemBadge*>(strip.badges()[1])->isSelected());
 
-  store_->disableAutoStart(shown[0]);
+  store_->itemActions().disableAutoStart(shown[0]);
   time_->runUntilIdle();
   QApplication::processEvents();
   EXPECT_EQ(strip.badges().size(), 1u);

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "store/hidden_rules.h"
 #include "studio_view_fixture.h"
 #include "ui/on_menu_bar_column_view.h"
 #include "ui/on_menu_bar_row.h"
@@ -26,7 +27,7 @@ class OnMenuBarColumnTest : public testing::StudioViewFixture {
   std::size_t firstMovableIndex() {
     const auto& items = store().onBarRightToLeftItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
-      if (!store().isFixedRightSystemItem(items[i])) return i;
+      if (!isFixedRightSystemItem(items[i])) return i;
     }
     ADD_FAILURE() << "no movable item";
     return 0;

@@ -74,10 +74,11 @@ void FloatingBarView::rebuildBadges() {
   studio_style::clearLayout(badgeRow_);
   for (const MenuBarItemRecord& item : pinnedItems()) {
     const bool selected = store_->selectedItemId() == item->id;
-    badgeRow_->addWidget(new ItemBadge(
-                             item, selected, kBadgeHeight,
-                             [store = store_, item] { store->triggerMenuBarItem(item); }, this),
-                         0, Qt::AlignVCenter);
+    badgeRow_->addWidget(
+        new ItemBadge(
+            item, selected, kBadgeHeight,
+            [store = store_, item] { store->itemActions().triggerMenuBarItem(item); }, this),
+        0, Qt::AlignVCenter);
   }
 }
 

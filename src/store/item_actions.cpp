@@ -1,18 +1,35 @@
+#include "store/item_actions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/system_items.h"
+#include "capture/menu_bar_scan.h"
 #include "model/item_labels.h"
-#include "store/wrenfold_store.h"
+#include "model/url_text.h"
+#include "model/whole_number.h"
 #include "system/app_bundle.h"
 #include "system/app_uninstall.h"
 #include "system/holistic_disable.h"
 #include "system/launch_agents.h"
 
 namespace wrenfold {
-
 namespace {
+
+constexpr std::string_view kAccessibilityPaneURL =
+    "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility";
+
+// A frame whose top lies this far down or more is not in the menu bar, so a click there would
+// land on something else.
+constexpr double kMenuBarBottomY = 40.0;
+// The click never goes above this line, however high the frame's centre is reported.
+constexpr double kLowestClickY = 12.0;
+
 
 constexpr std::string_view kMiddleDot = " \u00B7 ";
 constexpr double kDisableRefreshDelay = 0.9;
@@ -42,18 +59,6 @@ std::string disableMessage(const std::string& label, const AutoStartRemoval& rem
   return message;
 }
 
-// Every key that names the item: its own, its bare bundle identifier, and its application's
-// other keys ("<bundle identifier>::…").
-void forgetItemKeys(WrenfoldConfig& config, const MenuBarItemFields& item) {
-  const auto namesItem = [&](const std::string& key) {
-    return key == item.id || (!item.bundleId.empty() &&
-                              (key == item.bundleId || key.starts_with(item.bundleId + "::")));
-  };
-  std::erase_if(config.hiddenKeys, namesItem);
-  std::erase_if(config.orderedKeys, namesItem);
-  std::erase_if(config.pinnedKeys, namesItem);
-}
-
 std::string uninstallMessage(const MenuBarItemRecord& item, const UninstallPlan& plan,
                              bool bundleMoved) {
   if (bundleMoved) {
@@ -66,58 +71,102 @@ std::string uninstallMessage(const MenuBarItemRecord& item, const UninstallPlan&
 
 }  // namespace
 
-MenuBarItemProvenance WrenfoldStore::diagnoseItemOrigin(const MenuBarItemRecord& item) const {
+ItemActions::ItemActions(Platform platform, ItemActionsHost& host, std::string uninstallJournalURL)
+    : platform_(std::move(platform)), host_(host), uninstallJournalURL_(std::move(uninstallJournalURL)) {}
+
+void ItemActions::quitMenuBarApp(const MenuBarItemRecord& item) {
+  if (item->isSystemControlCenter || item->pid <= 0) return;
+  if (!platform_.workspace->runningApplication(item->pid)) return;
+  platform_.workspace->terminate(item->pid);
+  host_.announce("Quit " + displayLabel(item) + " to remove it from the menu bar");
+  host_.rescanSoon(0.8);
+}
+
+void ItemActions::triggerMenuBarItem(const MenuBarItemRecord& item) {
+  if (item->axElement && platform_.accessibility->performAction(*item->axElement, "AXPress")) {
+    host_.announce("Opened " + displayLabel(item) + " menu");
+    return;
+  }
+
+  std::optional<Rect> frame =
+      queryLiveFrame(platform_, item->windowID, item->axElement, item->width, item->height);
+  if (frame && frame->minX() > 0 && frame->minY() >= 0 && frame->minY() <= kMenuBarBottomY) {
+    Point at{frame->midX(), std::max(frame->midY(), kLowestClickY)};
+    auto down =
+        platform_.input->createMouseEvent(EventSource::none, InputEventType::leftMouseDown, at);
+    auto up = platform_.input->createMouseEvent(EventSource::none, InputEventType::leftMouseUp, at);
+    if (down && up) {
+      platform_.input->post(*down);
+      platform_.input->post(*up);
+      host_.announce("Clicked " + displayLabel(item) +
+               " on menu bar (x=" + std::to_string(clampedWholeNumber(frame->minX())) + ")");
+      return;
+    }
+  }
+
+  if (platform_.workspace->runningApplication(item->pid)) {
+    platform_.workspace->activate(item->pid, 0);
+    host_.announce("Activated " + item->appName);
+  }
+}
+
+void ItemActions::promptAccessibility() {
+  host_.setAccessibilityTrusted(platform_.accessibility->isProcessTrustedWithPrompt(true));
+  platform_.workspace->openURL(std::string(kAccessibilityPaneURL));
+}
+
+void ItemActions::openSystemSettingsPane(const std::string& url) {
+  if (!isWellFormedURL(url)) return;
+  platform_.workspace->openURL(url);
+  host_.announce(std::string("Opened System Settings"));
+}
+
+
+MenuBarItemProvenance ItemActions::diagnoseItemOrigin(const MenuBarItemRecord& item) const {
   return wrenfold::diagnoseItemOrigin(*platform_.workspace, *platform_.files, item.fields());
 }
 
-void WrenfoldStore::openWhyInMenuBarSettings(const MenuBarItemRecord& item) {
+void ItemActions::openWhyInMenuBarSettings(const MenuBarItemRecord& item) {
   const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
-  ChangeScope scope(*this);
   platform_.workspace->openURL(provenance.settingsURLString);
-  announce("Why '" + displayLabel(item) + "' is in bar: " + provenance.originCategory +
+  host_.announce("Why '" + displayLabel(item) + "' is in bar: " + provenance.originCategory +
            std::string(kMiddleDot) + provenance.reasonSummary);
 }
 
-void WrenfoldStore::disableAutoStart(const MenuBarItemRecord& item) {
+void ItemActions::disableAutoStart(const MenuBarItemRecord& item) {
   const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
   if (!provenance.canHolisticallyDisable) return;
   if (item->isSystemControlCenter && item->controlCenterDefaultsKey) {
-    setControlCenterModuleVisible(*item->controlCenterDefaultsKey, false);
+    host_.setControlCenterModuleVisible(*item->controlCenterDefaultsKey, false);
     return;
   }
-  ChangeScope scope(*this);
   if (item->bundleId == kInputMenuBundleId) {
     turnOffInputMenu(*platform_.tools);
-    WrenfoldConfig updated = config_;
-    std::erase_if(updated.hiddenKeys,
-                  [&](const std::string& key) { return key == item->id || key == item->bundleId; });
-    assign(config_, std::move(updated), StoreField::config);
-    saveConfig();
-    announce(std::string("Holistically disabled macOS Input Source menu bar icon"));
+    host_.stopHidingItem(item.fields());
+    host_.announce(std::string("Holistically disabled macOS Input Source menu bar icon"));
   } else {
     const AutoStartRemoval removal = removeAutoStartAndQuit(platform_, item.fields(), provenance);
-    announce(disableMessage(displayLabel(item), removal));
+    host_.announce(disableMessage(displayLabel(item), removal));
   }
-  rescanSoon(kDisableRefreshDelay);
+  host_.rescanSoon(kDisableRefreshDelay);
 }
 
-void WrenfoldStore::promptAndUninstallApp(const MenuBarItemRecord& item) {
+void ItemActions::promptAndUninstallApp(const MenuBarItemRecord& item) {
   const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
   if (!provenance.canUninstallApp || !provenance.topLevelAppURL) {
-    ChangeScope scope(*this);
-    announce(displayLabel(item) + " is a macOS system component and cannot be uninstalled");
+      host_.announce(displayLabel(item) + " is a macOS system component and cannot be uninstalled");
     return;
   }
   confirmAndUninstall({item->id, item->bundleId, item->appName, *provenance.topLevelAppURL},
                       planUninstall(*platform_.files, item.fields(), provenance));
 }
 
-std::optional<PendingUninstall> WrenfoldStore::interruptedUninstall() const {
+std::optional<PendingUninstall> ItemActions::interruptedUninstall() const {
   const auto text = platform_.files->readFile(uninstallJournalURL_);
   return text ? decodePendingUninstall(*text) : std::nullopt;
 }
 
-void WrenfoldStore::finishInterruptedUninstall() {
+void ItemActions::finishInterruptedUninstall() {
   const auto pending = interruptedUninstall();
   if (!pending) return;
   const MenuBarItemFields item = pendingItem(*pending);
@@ -128,7 +177,7 @@ void WrenfoldStore::finishInterruptedUninstall() {
   confirmAndUninstall(*pending, planUninstall(*platform_.files, item, provenance));
 }
 
-void WrenfoldStore::confirmAndUninstall(const PendingUninstall& pending,
+void ItemActions::confirmAndUninstall(const PendingUninstall& pending,
                                         const UninstallPlan& plan) {
   const AlertResponse answer = platform_.userInterface->runModalAlert(uninstallConfirmation(plan));
   if (answer.button != kAlertFirstButtonReturn) return;
@@ -139,44 +188,37 @@ void WrenfoldStore::confirmAndUninstall(const PendingUninstall& pending,
   const MenuBarItemRecord item{pendingItem(pending)};
   std::vector<RunningApplication> stopped = stopApplication(platform_, item.fields(), plan);
 
-  afterDelay(kQuitGracePeriod,
-             [item, plan, stopped = std::move(stopped), includeSupportFiles](WrenfoldStore& store) {
-               const bool bundleMoved =
-                   removeApplicationFiles(store.platform_, stopped, plan, includeSupportFiles);
-               ChangeScope scope(store);
-               WrenfoldConfig updated = store.config_;
-               forgetItemKeys(updated, item.fields());
-               store.assign(store.config_, std::move(updated), StoreField::config);
-               store.persistActivePresetCustomization();
-               if (bundleMoved) {
-                 store.platform_.files->removeFile(store.uninstallJournalURL_);
-               } else {
-                 store.platform_.workspace->activateFileViewerSelecting({plan.bundlePath});
-               }
-               store.announce(uninstallMessage(item, plan, bundleMoved));
-               store.rescanSoon(kUninstallRescanDelay);
-             });
+  host_.afterDelay(kQuitGracePeriod, [this, item, plan, stopped = std::move(stopped),
+                                      includeSupportFiles] {
+    const bool bundleMoved = removeApplicationFiles(platform_, stopped, plan, includeSupportFiles);
+    host_.forgetItem(item.fields());
+    if (bundleMoved) {
+      platform_.files->removeFile(uninstallJournalURL_);
+    } else {
+      platform_.workspace->activateFileViewerSelecting({plan.bundlePath});
+    }
+    host_.announce(uninstallMessage(item, plan, bundleMoved));
+    host_.rescanSoon(kUninstallRescanDelay);
+  });
 }
 
-void WrenfoldStore::revealAppInFinder(const MenuBarItemRecord& item) {
+void ItemActions::revealAppInFinder(const MenuBarItemRecord& item) {
   const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
   const auto& target =
       provenance.topLevelAppURL ? provenance.topLevelAppURL : provenance.executableOrBundleURL;
-  ChangeScope scope(*this);
   if (!target) {
-    announce("No application bundle on disk for " + displayLabel(item));
+    host_.announce("No application bundle on disk for " + displayLabel(item));
     return;
   }
   platform_.workspace->activateFileViewerSelecting({*target});
-  announce("Revealed " + *target + " in Finder");
+  host_.announce("Revealed " + *target + " in Finder");
 }
 
-void WrenfoldStore::revealLaunchAgentInFinder(const MenuBarItemRecord& item) {
+void ItemActions::revealLaunchAgentInFinder(const MenuBarItemRecord& item) {
   const std::vector<std::string> agents = diagnoseItemOrigin(item).matchingLaunchAgents;
   if (agents.empty()) return;
-  ChangeScope scope(*this);
   platform_.workspace->activateFileViewerSelecting(agents);
-  announce("Revealed " + agents.front() + " in Finder");
+  host_.announce("Revealed " + agents.front() + " in Finder");
 }
 
 }  // namespace wrenfold
