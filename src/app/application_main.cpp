@@ -14,6 +14,7 @@
 #include "platform/host/host_time_services.h"
 #include "platform/host/instance_channel.h"
 #include "platform/host/qt_runtime.h"
+#include "platform/host/this_machine_processes.h"
 #include "platform/sim/processes/program_instances.h"
 #include "platform/sim/scenario/world_state_file.h"
 #include "platform/sim/sim_network.h"
@@ -88,10 +89,12 @@ class OpenedMac {
  private:
   static Platform startedPlatform(const std::shared_ptr<sim::SimulatedMac>& mac,
                                   const std::string& dataDirectory) {
-    mac->withWorld([now = mac->time().clock->now().count()](sim::World& world) {
-      const auto pid = static_cast<std::int32_t>(::getpid());
-      sim::startProgramInstance(world, sim::thisHostInstance().value_or(sim::HostInstance{pid, 0}),
-                                now);
+    mac->useHostProcesses(std::make_shared<ThisMachineProcesses>());
+    const HostProcesses& processes = mac->hostProcesses();
+    const auto pid = static_cast<std::int32_t>(::getpid());
+    const HostInstance self = processes.current().value_or(HostInstance{pid, 0});
+    mac->withWorld([&, now = mac->time().clock->now().count()](sim::World& world) {
+      sim::startProgramInstance(world, self, processes, now);
     });
     return applicationPlatform(mac, dataDirectory);
   }

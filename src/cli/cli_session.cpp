@@ -4,6 +4,7 @@
 
 #include "cli/terminal_alerts.h"
 #include "cli/unapplied_moves_file.h"
+#include "platform/host/this_machine_processes.h"
 #include "platform/sim/processes/program_instances.h"
 #include "platform/sim/scenario/world_state_file.h"
 #include "platform/sim/simulated_platform.h"
@@ -45,7 +46,10 @@ sim::SimulatedMac& CliSession::mac() {
 
 WrenfoldStore& CliSession::store() {
   if (!program_.store) {
-    if (auto running = mac().withWorld(sim::runningApplicationInstance)) {
+    const HostProcesses& processes = mac().hostProcesses();
+    if (auto running = mac().withWorld([&processes](const sim::World& world) {
+          return sim::runningApplicationInstance(world, processes);
+        })) {
       throw CliFailure("Wrenfold is running on this data directory (process " +
                        std::to_string(running->pid) +
                        "); quit it first, or give the command line another WRENFOLD_DATA_DIR");
@@ -128,6 +132,7 @@ void CliSession::start(sim::World world) {
   simulation->time = std::make_shared<sim::VirtualTime>(clockStart(world));
   simulation->mac = std::make_shared<sim::SimulatedMac>(context_.dataDirectory, std::move(world),
                                                         sim::virtualTimeServices(simulation->time));
+  simulation->mac->useHostProcesses(std::make_shared<ThisMachineProcesses>());
   simulation->mac->keepWorldBeforeTrashing(
       [directory = context_.dataDirectory](const sim::World& kept) {
         return sim::savePersistedWorld(directory, kept);

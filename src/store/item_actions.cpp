@@ -30,7 +30,6 @@ constexpr double kMenuBarBottomY = 40.0;
 // The click never goes above this line, however high the frame's centre is reported.
 constexpr double kLowestClickY = 12.0;
 
-
 constexpr std::string_view kMiddleDot = " \u00B7 ";
 constexpr double kDisableRefreshDelay = 0.9;
 constexpr double kUninstallRescanDelay = 0.8;
@@ -72,7 +71,9 @@ std::string uninstallMessage(const MenuBarItemRecord& item, const UninstallPlan&
 }  // namespace
 
 ItemActions::ItemActions(Platform platform, ItemActionsHost& host, std::string uninstallJournalURL)
-    : platform_(std::move(platform)), host_(host), uninstallJournalURL_(std::move(uninstallJournalURL)) {}
+    : platform_(std::move(platform)),
+      host_(host),
+      uninstallJournalURL_(std::move(uninstallJournalURL)) {}
 
 void ItemActions::quitMenuBarApp(const MenuBarItemRecord& item) {
   if (item->isSystemControlCenter || item->pid <= 0) return;
@@ -99,7 +100,7 @@ void ItemActions::triggerMenuBarItem(const MenuBarItemRecord& item) {
       platform_.input->post(*down);
       platform_.input->post(*up);
       host_.announce("Clicked " + displayLabel(item) +
-               " on menu bar (x=" + std::to_string(clampedWholeNumber(frame->minX())) + ")");
+                     " on menu bar (x=" + std::to_string(clampedWholeNumber(frame->minX())) + ")");
       return;
     }
   }
@@ -121,7 +122,6 @@ void ItemActions::openSystemSettingsPane(const std::string& url) {
   host_.announce(std::string("Opened System Settings"));
 }
 
-
 MenuBarItemProvenance ItemActions::diagnoseItemOrigin(const MenuBarItemRecord& item) const {
   return wrenfold::diagnoseItemOrigin(*platform_.workspace, *platform_.files, item.fields());
 }
@@ -130,7 +130,7 @@ void ItemActions::openWhyInMenuBarSettings(const MenuBarItemRecord& item) {
   const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
   platform_.workspace->openURL(provenance.settingsURLString);
   host_.announce("Why '" + displayLabel(item) + "' is in bar: " + provenance.originCategory +
-           std::string(kMiddleDot) + provenance.reasonSummary);
+                 std::string(kMiddleDot) + provenance.reasonSummary);
 }
 
 void ItemActions::disableAutoStart(const MenuBarItemRecord& item) {
@@ -154,7 +154,7 @@ void ItemActions::disableAutoStart(const MenuBarItemRecord& item) {
 void ItemActions::promptAndUninstallApp(const MenuBarItemRecord& item) {
   const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
   if (!provenance.canUninstallApp || !provenance.topLevelAppURL) {
-      host_.announce(displayLabel(item) + " is a macOS system component and cannot be uninstalled");
+    host_.announce(displayLabel(item) + " is a macOS system component and cannot be uninstalled");
     return;
   }
   confirmAndUninstall({item->id, item->bundleId, item->appName, *provenance.topLevelAppURL},
@@ -177,8 +177,7 @@ void ItemActions::finishInterruptedUninstall() {
   confirmAndUninstall(*pending, planUninstall(*platform_.files, item, provenance));
 }
 
-void ItemActions::confirmAndUninstall(const PendingUninstall& pending,
-                                        const UninstallPlan& plan) {
+void ItemActions::confirmAndUninstall(const PendingUninstall& pending, const UninstallPlan& plan) {
   const AlertResponse answer = platform_.userInterface->runModalAlert(uninstallConfirmation(plan));
   if (answer.button != kAlertFirstButtonReturn) return;
   const bool includeSupportFiles = !plan.supportFiles.empty() && answer.suppressionChecked;

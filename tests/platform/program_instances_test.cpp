@@ -8,12 +8,15 @@
 #include <csignal>
 
 #include "mac_test_fixture.h"
+#include "platform/host/this_machine_processes.h"
 #include "platform/sim/processes/app_lifecycle.h"
 #include "platform/sim/processes/sim_workspace.h"
 #include "platform/sim/window_server/menu_bar_layout.h"
 
 namespace wrenfold::sim {
 namespace {
+
+const ThisMachineProcesses kProcesses;
 
 // A real process of this machine standing for another running instance of the application, or,
 // given a program to run, for any other process of this machine.
@@ -27,7 +30,7 @@ class ChildProcess {
       ::_exit(0);
     }
     // Until exec has replaced the forked copy, the child still runs this test's executable.
-    for (int tries = 0; program && tries < 2000 && isRunningHostInstance(instance()); ++tries) {
+    for (int tries = 0; program && tries < 2000 && kProcesses.isRunning(instance()); ++tries) {
       ::usleep(1000);
     }
   }
@@ -38,7 +41,7 @@ class ChildProcess {
     }
   }
   pid_t pid() const { return pid_; }
-  HostInstance instance() const { return hostInstanceOf(pid_).value_or(HostInstance{}); }
+  HostInstance instance() const { return kProcesses.instanceOf(pid_).value_or(HostInstance{}); }
   bool running() const { return ::kill(pid_, 0) == 0; }
   // How the process ended.
   int wait() {
@@ -63,6 +66,7 @@ class ProgramInstancesTest : public MacTest {
     world.nextPid = 81;
     addStatusItem(world, 80, "com.emberline.wrenfold", {.windowTitle = "WrenfoldStatusItem"});
     makeMac(world);
+    mac->useHostProcesses(std::make_shared<ThisMachineProcesses>());
   }
   std::vector<std::int32_t> programPids() {
     std::vector<std::int32_t> pids;
@@ -70,8 +74,9 @@ class ProgramInstancesTest : public MacTest {
     return pids;
   }
   std::int32_t start() {
-    return mac->withWorld(
-        [&](World& world) { return startProgramInstance(world, *thisHostInstance(), 0); });
+    return mac->withWorld([&](World& world) {
+      return startProgramInstance(world, *kProcesses.current(), kProcesses, 0);
+    });
   }
   void claim(std::int32_t pid, HostInstance instance) {
     mac->withWorld([&](World& world) {
@@ -122,7 +127,7 @@ TEST_F(ProgramInstancesTest, ForceTerminatingSignalsNoProcessButTheInstanceRecor
       {"the pid, since taken by a process started at another time",
        {instance.pid, instance.startTicks + 1}},
       {"a process running another program", stranger.instance()},
-      {"this process itself", *thisHostInstance()},
+      {"this process itself", *kProcesses.current()},
   };
   for (const Record& record : records) {
     SCOPED_TRACE(record.name);

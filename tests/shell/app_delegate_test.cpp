@@ -16,6 +16,7 @@
 #include <csignal>
 
 #include "desktop/desktop_menu_bar_view.h"
+#include "platform/host/this_machine_processes.h"
 #include "platform/sim/processes/program_instances.h"
 #include "shell/core/quick_menu.h"
 #include "support/simulated_mac_fixture.h"
@@ -193,12 +194,14 @@ TEST_F(AppDelegateTest, ACopyThatHandsOverNeverShowsItsOpeningStudio) {
     ::pause();
     ::_exit(0);
   }
-  const std::optional<sim::HostInstance> other = sim::hostInstanceOf(otherCopy);
+  auto processes = std::make_shared<ThisMachineProcesses>();
+  mac_->useHostProcesses(processes);
+  const std::optional<HostInstance> other = processes->instanceOf(otherCopy);
   ASSERT_TRUE(other.has_value());
-  world([&other](sim::World& w) {
+  world([&](sim::World& w) {
     w.accessibilityTrusted = false;
-    sim::startProgramInstance(w, *other, 0);
-    sim::startProgramInstance(w, *sim::thisHostInstance(), 0);
+    sim::startProgramInstance(w, *other, *processes, 0);
+    sim::startProgramInstance(w, *processes->current(), *processes, 0);
   });
   int launches = 0;
   WrenfoldAppDelegate delegate(platform_, {"wrenfold", "--open-window"}, UpdateSettings{},

@@ -19,6 +19,20 @@ TimeServices complete(TimeServices time) {
 
 }  // namespace
 
+namespace {
+
+// A Mac on which no process of this machine runs an instance: tests and tools that never start
+// the program for real.
+class NoHostProcesses final : public HostProcesses {
+ public:
+  std::optional<HostInstance> current() const override { return std::nullopt; }
+  std::optional<HostInstance> instanceOf(std::int32_t) const override { return std::nullopt; }
+  bool isRunning(const HostInstance&) const override { return false; }
+  void end(const HostInstance&) override {}
+};
+
+}  // namespace
+
 SimulatedMac::SimulatedMac(std::filesystem::path root, World world, TimeServices time)
     : world_(std::move(world)),
       time_(complete(std::move(time))),
@@ -30,7 +44,8 @@ SimulatedMac::SimulatedMac(std::filesystem::path root, World world, TimeServices
           [this](const std::string& path, const std::filesystem::path& hostPath) {
             return mayTrash(path, hostPath);
           },
-          [this] { return withWorld([](const World& now) { return !now.diskWritesFail; }); }) {}
+          [this] { return withWorld([](const World& now) { return !now.diskWritesFail; }); }),
+      hostProcesses_(std::make_shared<NoHostProcesses>()) {}
 
 bool SimulatedMac::mayTrash(const std::string& path, const std::filesystem::path& hostPath) {
   const auto protectedPaths = withWorld([](const World& world) { return world.protectedPaths; });

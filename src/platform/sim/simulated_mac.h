@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "platform/host_processes.h"
 #include "platform/sim/files/sim_file_system.h"
 #include "platform/sim/notification_center.h"
 #include "platform/sim/window_server/status_item_actions.h"
@@ -55,6 +57,13 @@ class SimulatedMac {
   using WorldKeeper = std::function<bool(const World&)>;
   void keepWorldBeforeTrashing(WorldKeeper keeper);
 
+  // The processes of the machine it runs on, which run the program's instances recorded in the
+  // world. Until one is given, no process of this machine counts as an instance.
+  void useHostProcesses(std::shared_ptr<HostProcesses> processes) {
+    hostProcesses_ = std::move(processes);
+  }
+  HostProcesses& hostProcesses() const { return *hostProcesses_; }
+
   // Appends to the event log, stamped with the Mac's current time.
   void record(std::string kind, std::vector<std::string> detail = {});
 
@@ -96,6 +105,7 @@ class SimulatedMac {
   SimFileSystem files_;
   StatusItemActions statusItemActions_;
   NotificationCenter notificationCenter_;
+  std::shared_ptr<HostProcesses> hostProcesses_;
 };
 
 }  // namespace wrenfold::sim

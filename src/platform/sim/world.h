@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/host_processes.h"
 #include "platform/image.h"
 #include "platform/login_item.h"
 #include "platform/preferences.h"
-#include "platform/sim/processes/host_instance.h"
 #include "platform/workspace.h"
 
 namespace wrenfold::sim {

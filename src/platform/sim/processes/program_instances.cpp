@@ -12,9 +12,10 @@ namespace {
 
 bool isProgram(const AppDefinition& app) { return app.bundleId == std::string(kWrenfoldBundleId); }
 
-bool runsElsewhere(const SimApplication& process, const std::optional<HostInstance>& self) {
+bool runsElsewhere(const SimApplication& process, const std::optional<HostInstance>& self,
+                   const HostProcesses& processes) {
   return process.hostInstance && process.hostInstance != self &&
-         isRunningHostInstance(*process.hostInstance);
+         processes.isRunning(*process.hostInstance);
 }
 
 AppDefinition programDefinition(const World& world) {
@@ -31,11 +32,14 @@ AppDefinition programDefinition(const World& world) {
 
 }  // namespace
 
-std::int32_t startProgramInstance(World& world, const HostInstance& self, double now) {
+std::int32_t startProgramInstance(World& world, const HostInstance& self,
+                                  const HostProcesses& processes, double now) {
   const AppDefinition program = programDefinition(world);
   std::vector<std::int32_t> leftOver;
   for (const SimApplication& process : world.applications) {
-    if (isProgram(process.app) && !runsElsewhere(process, self)) leftOver.push_back(process.pid);
+    if (isProgram(process.app) && !runsElsewhere(process, self, processes)) {
+      leftOver.push_back(process.pid);
+    }
   }
   for (std::int32_t pid : leftOver) endApplication(world, pid, /*force=*/true, now);
   // The program creates its status items itself once it runs.
@@ -47,16 +51,19 @@ std::int32_t startProgramInstance(World& world, const HostInstance& self, double
   return world.programPid;
 }
 
-std::optional<HostInstance> runningApplicationInstance(const World& world) {
-  const std::optional<HostInstance> self = thisHostInstance();
+std::optional<HostInstance> runningApplicationInstance(const World& world,
+                                                       const HostProcesses& processes) {
+  const std::optional<HostInstance> self = processes.current();
   for (const SimApplication& process : world.applications) {
-    if (isProgram(process.app) && runsElsewhere(process, self)) return process.hostInstance;
+    if (isProgram(process.app) && runsElsewhere(process, self, processes)) {
+      return process.hostInstance;
+    }
   }
   return std::nullopt;
 }
 
-void endHostProcessOf(const SimApplication& process) {
-  if (process.hostInstance) endHostInstance(*process.hostInstance);
+void endHostProcessOf(const SimApplication& process, HostProcesses& processes) {
+  if (process.hostInstance) processes.end(*process.hostInstance);
 }
 
 }  // namespace wrenfold::sim

@@ -13,12 +13,14 @@ namespace wrenfold::sim {
 // Starts the instance of the calling process: instances whose process is gone (left by the
 // command line, or by an application that crashed) leave the Mac with their items, those still
 // running stay, and this one gets a new pid, which becomes the program's.
-std::int32_t startProgramInstance(World& world, const HostInstance& self, double now);
+std::int32_t startProgramInstance(World& world, const HostInstance& self,
+                                  const HostProcesses& processes, double now);
 
 // Force-terminating an instance that runs elsewhere on this machine ends its process too.
-void endHostProcessOf(const SimApplication& process);
+void endHostProcessOf(const SimApplication& process, HostProcesses& processes);
 
 // The real process of an instance that the application still runs on this Mac, if any.
-std::optional<HostInstance> runningApplicationInstance(const World& world);
+std::optional<HostInstance> runningApplicationInstance(const World& world,
+                                                       const HostProcesses& processes);
 
 }  // namespace wrenfold::sim

@@ -127,7 +127,8 @@ bool SimWorkspace::terminate(std::int32_t pid) {
 bool SimWorkspace::forceTerminate(std::int32_t pid) {
   const double at = now();
   return mac_->withWorld([&](World& world) {
-    if (const SimApplication* process = findProcess(world, pid)) endHostProcessOf(*process);
+    if (const SimApplication* process = findProcess(world, pid))
+      endHostProcessOf(*process, mac_->hostProcesses());
     return endApplication(world, pid, /*force=*/true, at);
   });
 }

@@ -1,4 +1,4 @@
-#include "platform/sim/processes/host_instance.h"
+#include "platform/host/this_machine_processes.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace wrenfold::sim {
+namespace wrenfold {
 namespace {
 
 std::string procPath(std::int32_t pid, std::string_view entry) {
@@ -57,19 +57,21 @@ bool isInstance(const HostInstance& instance) {
 
 }  // namespace
 
-std::optional<HostInstance> hostInstanceOf(std::int32_t pid) {
+std::optional<HostInstance> ThisMachineProcesses::instanceOf(std::int32_t pid) const {
   const std::optional<std::uint64_t> ticks = pid > 0 ? startTicksOf(pid) : std::nullopt;
   if (!ticks) return std::nullopt;
   return HostInstance{pid, *ticks};
 }
 
-std::optional<HostInstance> thisHostInstance() {
-  return hostInstanceOf(static_cast<std::int32_t>(::getpid()));
+std::optional<HostInstance> ThisMachineProcesses::current() const {
+  return instanceOf(static_cast<std::int32_t>(::getpid()));
 }
 
-bool isRunningHostInstance(const HostInstance& instance) { return isInstance(instance); }
+bool ThisMachineProcesses::isRunning(const HostInstance& instance) const {
+  return isInstance(instance);
+}
 
-void endHostInstance(const HostInstance& instance) {
+void ThisMachineProcesses::end(const HostInstance& instance) {
   if (instance.pid <= 0 || instance.pid == ::getpid()) return;
   // A descriptor for the process pins it: once the checks pass, the signal cannot reach another
   // process that took the pid in between.
@@ -85,4 +87,4 @@ void endHostInstance(const HostInstance& instance) {
   ::close(static_cast<int>(pidfd));
 }
 
-}  // namespace wrenfold::sim
+}  // namespace wrenfold
