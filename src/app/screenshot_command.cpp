@@ -48,7 +48,7 @@ int runScreenshotCommand(CliSession& session) {
   const auto application = applicationForCommand();
   const std::shared_ptr<WrenfoldStore> store = session.sharedStore();
   FloatingBarController floatingBar;
-  StudioWindow studio(store, *session.platform().loginItem, updateCheckerForPictures(session),
+  StudioWindow studio(store, updateCheckerForPictures(session),
                       StudioWindow::Hooks{.toggleFloatingBar = [&] { floatingBar.toggle(store); },
                                           .quit = [] { QApplication::quit(); }});
   DesktopMenuBarView desktop(session.sharedMac(), session.platform());

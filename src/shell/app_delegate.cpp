@@ -61,7 +61,7 @@ StudioWindow& WrenfoldAppDelegate::ensureStudioWindow() {
   if (!studioWindow_) studioWindow_ = std::make_unique<StudioWindow>();
   if (!studioWindow_->isFilled()) {
     studioWindow_->fill(
-        program_.store, *platform_.loginItem, UpdateChecker::create(platform_, updates_),
+        program_.store, UpdateChecker::create(platform_, updates_),
         StudioWindow::Hooks{
             .closed =
                 [this] { platform_.workspace->setActivationPolicy(ActivationPolicy::accessory); },

@@ -29,17 +29,17 @@ StudioWindow::StudioWindow() {
   }
 }
 
-StudioWindow::StudioWindow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
+StudioWindow::StudioWindow(std::shared_ptr<WrenfoldStore> store,
                            std::shared_ptr<UpdateChecker> updates, Hooks hooks)
     : StudioWindow() {
-  fill(std::move(store), loginItem, std::move(updates), std::move(hooks));
+  fill(std::move(store), std::move(updates), std::move(hooks));
 }
 
-void StudioWindow::fill(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
+void StudioWindow::fill(std::shared_ptr<WrenfoldStore> store,
                         std::shared_ptr<UpdateChecker> updates, Hooks hooks) {
   closed_ = std::move(hooks.closed);
   view_ = new StudioView(
-      std::move(store), loginItem,
+      std::move(store),
       {.toggleFloatingBar = std::move(hooks.toggleFloatingBar), .quit = std::move(hooks.quit)},
       this);
   updateArea_ = new UpdateFooterArea(std::move(updates), view_->footer());

@@ -31,11 +31,11 @@ class StudioWindow : public QWidget {
   // simulated Mac is read, so the studio appears at once when the program starts with it. `fill`
   // then puts the studio in it.
   StudioWindow();
-  StudioWindow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
-               std::shared_ptr<UpdateChecker> updates, Hooks hooks);
+  StudioWindow(std::shared_ptr<WrenfoldStore> store, std::shared_ptr<UpdateChecker> updates,
+               Hooks hooks);
 
-  void fill(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
-            std::shared_ptr<UpdateChecker> updates, Hooks hooks);
+  void fill(std::shared_ptr<WrenfoldStore> store, std::shared_ptr<UpdateChecker> updates,
+            Hooks hooks);
   bool isFilled() const { return view_ != nullptr; }
 
   // Null while the window is only opening.

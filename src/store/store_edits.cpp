@@ -158,6 +158,10 @@ void WrenfoldStore::beginDragIfNeeded(const MenuBarItemRecord& item) {
   ensureOrderedKeysPopulated();
 }
 
+void WrenfoldStore::refuseToMoveAnchoredItem(const MenuBarItemRecord& item) {
+  announce(displayLabel(item) + " is anchored at the far right of macOS Menu Bar");
+}
+
 void WrenfoldStore::handleDragEnd(const MenuBarItemRecord& itemInList, Size translation) {
   const MenuBarItemRecord item = itemInList;
   ChangeScope scope(*this);

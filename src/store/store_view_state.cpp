@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "store/wrenfold_store.h"
+#include "system/launch_at_login.h"
 
 namespace wrenfold {
 
@@ -10,8 +11,12 @@ void WrenfoldStore::setSelectedItemId(std::optional<std::string> id) {
   assign(selectedItemId_, std::move(id), StoreField::selectedItemId);
 }
 
-void WrenfoldStore::setStatusMessage(std::string message) {
-  assign(statusMessage_, std::move(message), StoreField::statusMessage);
+bool WrenfoldStore::isLaunchAtLoginOn() const {
+  return wrenfold::isLaunchAtLoginOn(*platform_.loginItem);
+}
+
+bool WrenfoldStore::setLaunchAtLogin(bool on) {
+  return wrenfold::setLaunchAtLogin(*platform_.loginItem, on);
 }
 
 }  // namespace wrenfold

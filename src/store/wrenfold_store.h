@@ -74,9 +74,8 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>, privat
   }
   double screenWidth() const { return screenWidth_; }
 
-  // Plain assignments; observers hear only of real changes.
+  // A plain assignment; observers hear only of a real change.
   void setSelectedItemId(std::optional<std::string> id);
-  void setStatusMessage(std::string message);
 
   // Plain fields.
   void adoptSpacerStatusItem(std::shared_ptr<StatusItem> spacer) {
@@ -109,6 +108,8 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>, privat
                     const std::string& movedItemId, bool persistImmediately);
   void moveItemHorizontally(const MenuBarItemRecord& item, bool moveRight, bool persistImmediately);
   void beginDragIfNeeded(const MenuBarItemRecord& item);
+  // A drag that takes hold of an item fixed at the right end moves nothing; this says why.
+  void refuseToMoveAnchoredItem(const MenuBarItemRecord& item);
   void handleDragEnd(const MenuBarItemRecord& item, Size translation);
   // The end of a row drag in the studio's list: the order it left is kept in the active preset,
   // as every other edit's is, and the drag is over.
@@ -132,6 +133,10 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>, privat
   std::shared_ptr<const Image> fastAppIcon(std::int32_t pid) { return iconCache_.fastAppIcon(pid); }
 
   void setControlCenterModuleVisible(const std::string& moduleKey, bool visible) override;
+  // The program's own login item: whether it starts at login, and switching it, which answers
+  // what the service then reports.
+  bool isLaunchAtLoginOn() const;
+  bool setLaunchAtLogin(bool on);
   // Opening an item's menu, quitting it, why it is there, disabling and uninstalling it.
   ItemActions& itemActions() { return itemActions_; }
   const ItemActions& itemActions() const { return itemActions_; }

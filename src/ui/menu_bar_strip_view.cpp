@@ -175,8 +175,7 @@ void MenuBarStripView::startDragOrRefuse() {
   if (!pressed) return;
   const MenuBarItemRecord item = pressed->item;
   if (isFixedRightSystemItem(item.fields())) {
-    store_->setStatusMessage(displayLabel(item) +
-                             " is anchored at the far right of macOS Menu Bar");
+    store_->refuseToMoveAnchoredItem(item);
     return;
   }
   activeDragItemId_ = item->id;

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "system/launch_at_login.h"
 #include "ui/elided_label.h"
 #include "ui/studio_style.h"
 #include "ui/symbol_icons.h"
@@ -18,11 +17,10 @@ constexpr int kStatusSymbolSize = 13;
 
 }  // namespace
 
-StudioFooterRow::StudioFooterRow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
-                                 std::function<void()> quit, QWidget* parent)
+StudioFooterRow::StudioFooterRow(std::shared_ptr<WrenfoldStore> store, std::function<void()> quit,
+                                 QWidget* parent)
     : QWidget(parent),
       store_(std::move(store)),
-      loginItem_(loginItem),
       status_(new ElidedLabel(this)),
       updateSlot_(new QHBoxLayout),
       launchAtLogin_(new ToggleSwitch(QStringLiteral("Launch at login"), this)),
@@ -40,7 +38,7 @@ StudioFooterRow::StudioFooterRow(std::shared_ptr<WrenfoldStore> store, LoginItem
   launchAtLogin_->setObjectName(QStringLiteral("launchAtLoginSwitch"));
   readLaunchAtLogin();
   connect(launchAtLogin_, &ToggleSwitch::clicked, this,
-          [this](bool on) { launchAtLogin_->setChecked(setLaunchAtLogin(loginItem_, on)); });
+          [this](bool on) { launchAtLogin_->setChecked(store_->setLaunchAtLogin(on)); });
 
   QPushButton* quitButton = studio_style::makeButton(QStringLiteral("Quit"), "power", this);
   quitButton->setObjectName(QStringLiteral("quitButton"));
@@ -63,7 +61,7 @@ StudioFooterRow::StudioFooterRow(std::shared_ptr<WrenfoldStore> store, LoginItem
 }
 
 void StudioFooterRow::readLaunchAtLogin() {
-  launchAtLogin_->setChecked(isLaunchAtLoginOn(loginItem_));
+  launchAtLogin_->setChecked(store_->isLaunchAtLoginOn());
 }
 
 }  // namespace wrenfold

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "platform/login_item.h"
 #include "store/wrenfold_store.h"
 #include "ui/store_observation.h"
 
@@ -19,10 +18,10 @@ class ToggleSwitch;
 // updates.
 class StudioFooterRow : public QWidget {
  public:
-  StudioFooterRow(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem,
-                  std::function<void()> quit, QWidget* parent = nullptr);
+  StudioFooterRow(std::shared_ptr<WrenfoldStore> store, std::function<void()> quit,
+                  QWidget* parent = nullptr);
 
-  // Sets the switch from what the login item service says now.
+  // Sets the switch from what the login item says now.
   void readLaunchAtLogin();
 
   QHBoxLayout* updateSlot() const { return updateSlot_; }
@@ -30,7 +29,6 @@ class StudioFooterRow : public QWidget {
 
  private:
   std::shared_ptr<WrenfoldStore> store_;
-  LoginItem& loginItem_;
   ElidedLabel* status_;
   QHBoxLayout* updateSlot_;
   ToggleSwitch* launchAtLogin_;

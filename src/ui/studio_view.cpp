@@ -35,8 +35,7 @@ QPalette darkPalette() {
 
 }  // namespace
 
-StudioView::StudioView(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem, Actions actions,
-                       QWidget* parent)
+StudioView::StudioView(std::shared_ptr<WrenfoldStore> store, Actions actions, QWidget* parent)
     : QWidget(parent), state_(std::make_shared<StudioState>()) {
   // The look comes first: each part then takes it as it is made, where a style sheet set on a
   // finished view would make every widget of it over again and cost most of the start.
@@ -51,7 +50,7 @@ StudioView::StudioView(std::shared_ptr<WrenfoldStore> store, LoginItem& loginIte
   rendered_ = new RenderedMenuBarSection(store, state_, this);
   onMenuBar_ = new OnMenuBarColumnView(store, this);
   hidden_ = new HiddenAndOffBarColumnView(store, this);
-  footer_ = new StudioFooterRow(store, loginItem, std::move(actions.quit), this);
+  footer_ = new StudioFooterRow(store, std::move(actions.quit), this);
 
   auto* columns = new QHBoxLayout;
   columns->setSpacing(10);

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "platform/login_item.h"
 #include "store/wrenfold_store.h"
 #include "ui/studio_state.h"
 
@@ -31,8 +30,7 @@ class StudioView : public QWidget {
     std::function<void()> quit;
   };
 
-  StudioView(std::shared_ptr<WrenfoldStore> store, LoginItem& loginItem, Actions actions,
-             QWidget* parent = nullptr);
+  StudioView(std::shared_ptr<WrenfoldStore> store, Actions actions, QWidget* parent = nullptr);
 
   // Forgets what the window itself holds, the filter text and the switch's last answer, as a
   // closed window does.

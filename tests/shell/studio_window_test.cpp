@@ -15,8 +15,8 @@ namespace {
 class StudioWindowTest : public testing::StudioFixture {};
 
 TEST_F(StudioWindowTest, ClosingTheWindowForgetsTheFilter) {
-  StudioWindow window(program_.store, *platform_.loginItem,
-                      UpdateChecker::createWithoutAutomaticChecks(platform_, {}), {});
+  StudioWindow window(program_.store, UpdateChecker::createWithoutAutomaticChecks(platform_, {}),
+                      {});
   window.show();
   QLineEdit* filter = window.studioView()->onMenuBarColumn()->filterField();
   filter->setText(QStringLiteral("wi"));

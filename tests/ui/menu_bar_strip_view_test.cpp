@@ -116,23 +116,29 @@ TEST_F(StripViewTest, AMoveOfThreePointsIsAClickAndFourPointsADrag) {
     bool drags;
   };
   const std::string id = leftmostMovable(1)[0];
+  std::vector<std::string> said;
+  const WrenfoldStore::ObserverId listening = store().subscribe([&](const StoreChanges& changes) {
+    if (changes.contains(StoreField::statusMessage)) said.push_back(store().statusMessage());
+  });
   for (const Case& c :
        {Case{{3, 0}, false}, Case{{-3, 3}, false}, Case{{0, -3}, false}, Case{{3.5, 0}, true},
         Case{{4, 0}, true}, Case{{0, 4}, true}, Case{{-4, -1}, true}}) {
     SCOPED_TRACE(::testing::PrintToString(std::pair(c.movedBy.x(), c.movedBy.y())));
     store().setSelectedItemId(id);
-    store().setStatusMessage("");
+    said.clear();
     const QPointF at = middleOf(id);
     press(at);
     moveTo(at + c.movedBy);
     EXPECT_EQ(strip_->activeDragItemId().has_value(), c.drags);
     EXPECT_EQ(store().draggingItemId().has_value(), c.drags);
     release(at + c.movedBy);
-    EXPECT_EQ(store().statusMessage() == "Opened " + displayLabel(item(id)) + " menu", !c.drags);
+    EXPECT_EQ(std::ranges::count(said, "Opened " + displayLabel(item(id)) + " menu"),
+              c.drags ? 0 : 1);
     EXPECT_FALSE(strip_->activeDragItemId());
     EXPECT_FALSE(store().draggingItemId());
     EXPECT_FALSE(store().hiddenItemIds().contains(id));
   }
+  store().unsubscribe(listening);
 }
 
 TEST_F(StripViewTest, AFixedItemIsSelectedButAnchoredWithItsMessage) {

@@ -16,8 +16,7 @@ class StudioViewFixture : public StudioFixture {
  protected:
   void SetUp() override {
     StudioFixture::SetUp();
-    view_ =
-        std::make_unique<StudioView>(program_.store, *platform_.loginItem, StudioView::Actions{});
+    view_ = std::make_unique<StudioView>(program_.store, StudioView::Actions{});
     view_->resize(1240, 780);
     view_->show();
   }
