@@ -75,7 +75,7 @@ ItemActions::ItemActions(Platform platform, ItemActionsHost& host, std::string u
       host_(host),
       uninstallJournalURL_(std::move(uninstallJournalURL)) {}
 
-void ItemActions::quitMenuBarApp(const MenuBarItemRecord& item) {
+void ItemActions::quitMenuBarApp(MenuBarItemRecord item) {
   if (item->isSystemControlCenter || item->pid <= 0) return;
   if (!platform_.workspace->runningApplication(item->pid)) return;
   platform_.workspace->terminate(item->pid);
@@ -83,7 +83,7 @@ void ItemActions::quitMenuBarApp(const MenuBarItemRecord& item) {
   host_.rescanSoon(0.8);
 }
 
-void ItemActions::triggerMenuBarItem(const MenuBarItemRecord& item) {
+void ItemActions::triggerMenuBarItem(MenuBarItemRecord item) {
   if (item->axElement && platform_.accessibility->performAction(*item->axElement, "AXPress")) {
     host_.announce("Opened " + displayLabel(item) + " menu");
     return;
@@ -126,14 +126,14 @@ MenuBarItemProvenance ItemActions::diagnoseItemOrigin(const MenuBarItemRecord& i
   return wrenfold::diagnoseItemOrigin(*platform_.workspace, *platform_.files, item.fields());
 }
 
-void ItemActions::openWhyInMenuBarSettings(const MenuBarItemRecord& item) {
+void ItemActions::openWhyInMenuBarSettings(MenuBarItemRecord item) {
   const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
   platform_.workspace->openURL(provenance.settingsURLString);
   host_.announce("Why '" + displayLabel(item) + "' is in bar: " + provenance.originCategory +
                  std::string(kMiddleDot) + provenance.reasonSummary);
 }
 
-void ItemActions::disableAutoStart(const MenuBarItemRecord& item) {
+void ItemActions::disableAutoStart(MenuBarItemRecord item) {
   const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
   if (!provenance.canHolisticallyDisable) return;
   if (item->isSystemControlCenter && item->controlCenterDefaultsKey) {
@@ -151,7 +151,7 @@ void ItemActions::disableAutoStart(const MenuBarItemRecord& item) {
   host_.rescanSoon(kDisableRefreshDelay);
 }
 
-void ItemActions::promptAndUninstallApp(const MenuBarItemRecord& item) {
+void ItemActions::promptAndUninstallApp(MenuBarItemRecord item) {
   const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
   if (!provenance.canUninstallApp || !provenance.topLevelAppURL) {
     host_.announce(displayLabel(item) + " is a macOS system component and cannot be uninstalled");
@@ -201,7 +201,7 @@ void ItemActions::confirmAndUninstall(const PendingUninstall& pending, const Uni
   });
 }
 
-void ItemActions::revealAppInFinder(const MenuBarItemRecord& item) {
+void ItemActions::revealAppInFinder(MenuBarItemRecord item) {
   const MenuBarItemProvenance provenance = diagnoseItemOrigin(item);
   const auto& target =
       provenance.topLevelAppURL ? provenance.topLevelAppURL : provenance.executableOrBundleURL;
@@ -213,7 +213,7 @@ void ItemActions::revealAppInFinder(const MenuBarItemRecord& item) {
   host_.announce("Revealed " + *target + " in Finder");
 }
 
-void ItemActions::revealLaunchAgentInFinder(const MenuBarItemRecord& item) {
+void ItemActions::revealLaunchAgentInFinder(MenuBarItemRecord item) {
   const std::vector<std::string> agents = diagnoseItemOrigin(item).matchingLaunchAgents;
   if (agents.empty()) return;
   platform_.workspace->activateFileViewerSelecting(agents);

@@ -32,30 +32,31 @@ class ItemActionsHost {
 // Acting on one item of the menu bar as the system sees it: opening its menu, quitting its
 // application, telling why it is there, switching off what starts it and uninstalling it. Each
 // is diagnosed afresh from the live system; what it changes in the arrangement goes through the
-// host. Main thread only.
+// host. Records are taken by value, as the store's edits take them: pressing an item may rescan
+// before the action returns. Main thread only.
 class ItemActions {
  public:
   ItemActions(Platform platform, ItemActionsHost& host, std::string uninstallJournalURL);
 
-  void quitMenuBarApp(const MenuBarItemRecord& item);
+  void quitMenuBarApp(MenuBarItemRecord item);
   // Presses the item through Accessibility, else clicks it where it stands on the bar, else
   // brings its application forward.
-  void triggerMenuBarItem(const MenuBarItemRecord& item);
+  void triggerMenuBarItem(MenuBarItemRecord item);
   void promptAccessibility();
   void openSystemSettingsPane(const std::string& url);
 
   MenuBarItemProvenance diagnoseItemOrigin(const MenuBarItemRecord& item) const;
-  void openWhyInMenuBarSettings(const MenuBarItemRecord& item);
+  void openWhyInMenuBarSettings(MenuBarItemRecord item);
   // Does nothing for an item whose provenance does not offer it.
-  void disableAutoStart(const MenuBarItemRecord& item);
+  void disableAutoStart(MenuBarItemRecord item);
   // Asks first; the files move 0.18 s after the processes were asked to quit.
-  void promptAndUninstallApp(const MenuBarItemRecord& item);
+  void promptAndUninstallApp(MenuBarItemRecord item);
   // An uninstall confirmed and then cut short before its end, whose item may have left the bar.
   std::optional<PendingUninstall> interruptedUninstall() const;
   // Asks again, listing what is still in place, then does what is left.
   void finishInterruptedUninstall();
-  void revealAppInFinder(const MenuBarItemRecord& item);
-  void revealLaunchAgentInFinder(const MenuBarItemRecord& item);
+  void revealAppInFinder(MenuBarItemRecord item);
+  void revealLaunchAgentInFinder(MenuBarItemRecord item);
 
  private:
   // Asks with the plan's list, then stops the application and moves what it lists, keeping the

@@ -49,11 +49,7 @@ std::size_t slotFromRight(ItemListView onBarRightToLeft, const std::string& id) 
 
 }  // namespace
 
-// The edits copy their records first: a caller's reference usually points into one of the lists
-// the edit re-derives.
-
-void WrenfoldStore::moveItemToRightmostSlot(const MenuBarItemRecord& itemInList) {
-  const MenuBarItemRecord item = itemInList;
+void WrenfoldStore::moveItemToRightmostSlot(MenuBarItemRecord item) {
   if (isFixedRightSystemItem(item)) return;
   ChangeScope scope(*this);
   WrenfoldConfig updated = config_;
@@ -80,8 +76,7 @@ void WrenfoldStore::moveItemToRightmostSlot(const MenuBarItemRecord& itemInList)
            activePreset().name + "')");
 }
 
-void WrenfoldStore::toggleHideItem(const MenuBarItemRecord& itemInList) {
-  const MenuBarItemRecord item = itemInList;
+void WrenfoldStore::toggleHideItem(MenuBarItemRecord item) {
   if (isFixedRightSystemItem(item)) return;
   ChangeScope scope(*this);
   WrenfoldConfig updated = config_;
@@ -101,12 +96,8 @@ void WrenfoldStore::toggleHideItem(const MenuBarItemRecord& itemInList) {
   applyTargetPresentationToSystemMenuBar(true);
 }
 
-void WrenfoldStore::swapTwoItems(const MenuBarItemRecord& firstInList,
-                                 const MenuBarItemRecord& secondInList,
-                                 const std::string& movedIdInList, bool persistImmediately) {
-  const MenuBarItemRecord first = firstInList;
-  const MenuBarItemRecord second = secondInList;
-  const std::string movedItemId = movedIdInList;
+void WrenfoldStore::swapTwoItems(MenuBarItemRecord first, MenuBarItemRecord second,
+                                 std::string movedItemId, bool persistImmediately) {
   if (first->id == second->id || isFixedRightSystemItem(first) || isFixedRightSystemItem(second)) {
     return;
   }
@@ -134,7 +125,7 @@ void WrenfoldStore::swapTwoItems(const MenuBarItemRecord& firstInList,
            " modified \u00B7 Click Apply to sync macOS bar)");
 }
 
-void WrenfoldStore::moveItemHorizontally(const MenuBarItemRecord& item, bool moveRight,
+void WrenfoldStore::moveItemHorizontally(MenuBarItemRecord item, bool moveRight,
                                          bool persistImmediately) {
   if (isFixedRightSystemItem(item)) return;
   const ItemListView leftToRight = onBarLeftToRightItems();
@@ -150,7 +141,7 @@ void WrenfoldStore::moveItemHorizontally(const MenuBarItemRecord& item, bool mov
   swapTwoItems(item, neighbour, item->id, persistImmediately);
 }
 
-void WrenfoldStore::beginDragIfNeeded(const MenuBarItemRecord& item) {
+void WrenfoldStore::beginDragIfNeeded(MenuBarItemRecord item) {
   if (isFixedRightSystemItem(item) || draggingItemId_ == item->id) return;
   ChangeScope scope(*this);
   assign(draggingItemId_, std::optional<std::string>(item->id), StoreField::draggingItemId);
@@ -162,8 +153,7 @@ void WrenfoldStore::refuseToMoveAnchoredItem(const MenuBarItemRecord& item) {
   announce(displayLabel(item) + " is anchored at the far right of macOS Menu Bar");
 }
 
-void WrenfoldStore::handleDragEnd(const MenuBarItemRecord& itemInList, Size translation) {
-  const MenuBarItemRecord item = itemInList;
+void WrenfoldStore::handleDragEnd(MenuBarItemRecord item, Size translation) {
   ChangeScope scope(*this);
   assign(draggingItemId_, std::optional<std::string>(), StoreField::draggingItemId);
   if (translation.height > kPullDownToHideDistance) {

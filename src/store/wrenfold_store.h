@@ -102,15 +102,17 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>, privat
   void toggleFavoritePreset(const MenuBarPreset& preset);
 
   // Item edits.
-  void moveItemToRightmostSlot(const MenuBarItemRecord& item);
-  void toggleHideItem(const MenuBarItemRecord& item);
-  void swapTwoItems(const MenuBarItemRecord& first, const MenuBarItemRecord& second,
-                    const std::string& movedItemId, bool persistImmediately);
-  void moveItemHorizontally(const MenuBarItemRecord& item, bool moveRight, bool persistImmediately);
-  void beginDragIfNeeded(const MenuBarItemRecord& item);
+  // Records are taken by value: a record is an immutable snapshot that shares its fields, so the
+  // copy is one pointer, and it stays whole while the edit re-derives the list it came from.
+  void moveItemToRightmostSlot(MenuBarItemRecord item);
+  void toggleHideItem(MenuBarItemRecord item);
+  void swapTwoItems(MenuBarItemRecord first, MenuBarItemRecord second, std::string movedItemId,
+                    bool persistImmediately);
+  void moveItemHorizontally(MenuBarItemRecord item, bool moveRight, bool persistImmediately);
+  void beginDragIfNeeded(MenuBarItemRecord item);
   // A drag that takes hold of an item fixed at the right end moves nothing; this says why.
   void refuseToMoveAnchoredItem(const MenuBarItemRecord& item);
-  void handleDragEnd(const MenuBarItemRecord& item, Size translation);
+  void handleDragEnd(MenuBarItemRecord item, Size translation);
   // The end of a row drag in the studio's list: the order it left is kept in the active preset,
   // as every other edit's is, and the drag is over.
   void endColumnDrag();

@@ -216,17 +216,15 @@ void MenuBarStripView::gestureEnded(QPointF translation) {
 
   if (dragged) {
     if (const MenuBarItemRecord* item = findById(store_->items(), *dragged)) {
-      const MenuBarItemRecord copy = *item;
-      store_->handleDragEnd(copy, Size{translation.x(), translation.y()});
+      store_->handleDragEnd(*item, Size{translation.x(), translation.y()});
     }
   } else if (pressed && std::abs(translation.x()) <= kClickSlop &&
              std::abs(translation.y()) <= kClickSlop) {
     if (const MenuBarItemRecord* item = findById(store_->items(), *pressed)) {
-      const MenuBarItemRecord copy = *item;
       if (wasSelected) {
-        store_->itemActions().triggerMenuBarItem(copy);
+        store_->itemActions().triggerMenuBarItem(*item);
       } else {
-        store_->setSelectedItemId(copy->id);
+        store_->setSelectedItemId((*item)->id);
       }
     }
   }
@@ -299,10 +297,7 @@ StripCellActions MenuBarStripView::actionsFor(const std::string& id) {
   // with the next scan.
   auto withItem = [this, id](auto operation) {
     return [this, id, operation] {
-      if (const MenuBarItemRecord* item = findById(store_->items(), id)) {
-        const MenuBarItemRecord copy = *item;
-        operation(copy);
-      }
+      if (const MenuBarItemRecord* item = findById(store_->items(), id)) operation(*item);
     };
   };
   StripCellActions actions;

@@ -121,7 +121,7 @@ void OnMenuBarRowList::rowDragChanged(double translationY) {
   const ItemListView items = store_->onBarRightToLeftItems();
   const std::optional<int> current = indexOf(items, *pressedItemId_);
   if (!current) return;
-  // A copy: every swap re-sorts the items it came from.
+  // Held by value: every swap re-sorts the items it came from.
   const MenuBarItemRecord item = items[static_cast<std::size_t>(*current)];
   if (isFixedRightSystemItem(item)) return;
   if (!columnDraggedItemId_) {

@@ -73,19 +73,19 @@ SelectedItemInspectorRow::SelectedItemInspectorRow(std::shared_ptr<WrenfoldStore
   why_->setObjectName(QStringLiteral("inspectorWhyButton"));
 
   connect(moveLeft_, &QPushButton::clicked, this, [this] {
-    if (const auto item = item_) store_->moveItemHorizontally(*item, false, true);
+    if (item_) store_->moveItemHorizontally(*item_, false, true);
   });
   connect(moveRight_, &QPushButton::clicked, this, [this] {
-    if (const auto item = item_) store_->moveItemHorizontally(*item, true, true);
+    if (item_) store_->moveItemHorizontally(*item_, true, true);
   });
   connect(pin_, &QPushButton::clicked, this,
           [this] { act(&WrenfoldStore::moveItemToRightmostSlot); });
   connect(hide_, &QPushButton::clicked, this, [this] { act(&WrenfoldStore::toggleHideItem); });
   connect(uninstall_, &QPushButton::clicked, this, [this] {
-    if (const auto item = item_) store_->itemActions().promptAndUninstallApp(*item);
+    if (item_) store_->itemActions().promptAndUninstallApp(*item_);
   });
   connect(openMenu_, &QPushButton::clicked, this, [this] {
-    if (const auto item = item_) store_->itemActions().triggerMenuBarItem(*item);
+    if (item_) store_->itemActions().triggerMenuBarItem(*item_);
   });
 
   badges_->setSpacing(4);
@@ -179,9 +179,8 @@ void SelectedItemInspectorRow::drawBadges(const std::vector<QString>& badges) {
   }
 }
 
-void SelectedItemInspectorRow::act(void (WrenfoldStore::*operation)(const MenuBarItemRecord&)) {
-  // A copy: the operation redraws this row, which replaces the record it holds.
-  if (const std::optional<MenuBarItemRecord> item = item_) ((*store_).*operation)(*item);
+void SelectedItemInspectorRow::act(void (WrenfoldStore::*operation)(MenuBarItemRecord)) {
+  if (item_) ((*store_).*operation)(*item_);
 }
 
 }  // namespace wrenfold

@@ -31,7 +31,7 @@ class SelectedItemInspectorRow : public QFrame {
   void drawItem(const MenuBarItemRecord& item);
   void drawState(const MenuBarItemRecord& item);
   void drawBadges(const std::vector<QString>& badges);
-  void act(void (WrenfoldStore::*operation)(const MenuBarItemRecord&));
+  void act(void (WrenfoldStore::*operation)(MenuBarItemRecord));
 
   std::shared_ptr<WrenfoldStore> store_;
   std::shared_ptr<StudioState> studio_;
