@@ -19,7 +19,7 @@ void WrenfoldStore::scheduleStartupScans() {
   afterDelay(0.55, [](WrenfoldStore& store) {
     store.scanMenuBar(true);
     store.refreshAddableCandidates();
-    store.enforceHiddenItemsOnStartupOrRescan();
+    store.applier_.enforceHiddenItems();
   });
 }
 

@@ -35,7 +35,8 @@ WrenfoldStore::WrenfoldStore(ConstructionKey, Platform platform)
       iconCache_(platform_.workspace, platform_.files),
       itemActions_(
           platform_, *this,
-          platform_.files->homeDirectory() + "/.config/wrenfold/uninstall-in-progress.json") {
+          platform_.files->homeDirectory() + "/.config/wrenfold/uninstall-in-progress.json"),
+      applier_(platform_, *this) {
   axTrusted_ = platform_.accessibility->isProcessTrusted();
   const std::string configDirectory = platform_.files->homeDirectory() + "/.config/wrenfold";
   // A directory that cannot be made only means every later save fails quietly.

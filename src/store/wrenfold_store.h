@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "store/arrangement_check.h"
 #include "store/item_actions.h"
+#include "store/menu_bar_applier.h"
 #include "store/store_changes.h"
 #include "system/menu_bar_arranger.h"
 
@@ -32,7 +33,9 @@ inline constexpr std::string_view kInitialStatusMessage =
 
 // The one model object: every piece of mutable state of the program, on the main thread.
 // Observers hear once per operation which observable fields it changed.
-class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>, private ItemActionsHost {
+class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>,
+                      private ItemActionsHost,
+                      private ApplierHost {
   struct ConstructionKey {};
 
  public:
@@ -79,7 +82,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>, privat
 
   // Plain fields.
   void adoptSpacerStatusItem(std::shared_ptr<StatusItem> spacer) {
-    spacerStatusItem_ = std::move(spacer);
+    applier_.adoptSpacer(std::move(spacer));
   }
   const std::string& configURL() const { return configURL_; }
   const std::string& windowMapURL() const { return windowMapURL_; }
@@ -92,8 +95,8 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>, privat
   // How many applies (full or boundary syncs) have been asked for, and whether the last one that
   // finished found the menu bar as the arrangement says. Asked-for applies that could not start
   // (no Accessibility) count as not reached.
-  int arrangementRuns() const { return arrangementRuns_; }
-  bool lastArrangementReached() const { return lastArrangementReached_; }
+  int arrangementRuns() const { return applier_.runs(); }
+  bool lastArrangementReached() const { return applier_.lastReached(); }
 
   // Presets.
   MenuBarPreset activePreset() const;
@@ -121,14 +124,16 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>, privat
   void carryOverUnappliedMoves(std::unordered_set<std::string> movedKeys);
 
   // Applying the arrangement to the menu bar.
-  void applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBoundary);
+  void applyTargetPresentationToSystemMenuBar(bool onlySyncSpacerBoundary) {
+    applier_.apply(onlySyncSpacerBoundary);
+  }
   void resetToLiveMenuBarOrder();
 
   // Capture.
   void scanMenuBar(bool forceRefreshSnapshots);
   // The studio's refresh control: a scan with fresh pictures, the candidates, and the count.
   void recaptureMenuBar();
-  void refreshAddableCandidates();
+  void refreshAddableCandidates() override;
   void launchOrAddCandidate(const AddableMenuBarCandidate& candidate);
   // The icon of the application running as `pid`, for views that draw it; null when it has
   // none worth drawing.
@@ -155,8 +160,6 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>, privat
   void loadConfig();
   void saveConfig();
   void persistActivePresetCustomization();
-  void updateSpacerLengthForHiddenItems(std::optional<double> knownSlotRightEdgeX);
-  void enforceHiddenItemsOnStartupOrRescan();
   void sortItemsInMemory();
   void ensureOrderedKeysPopulated();
   // The end of a scan: seed the pins, take the live order, publish the records and select.
@@ -190,6 +193,13 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>, privat
     changed(StoreField::statusMessage);
   }
   void setAccessibilityTrusted(bool trusted) override;
+  void asOneOperation(const std::function<void()>& steps) override;
+  ArrangementState arrangement() const override;
+  void rescan() override { scanMenuBar(false); }
+  bool ensureAccessibility() override;
+  void setReordering(bool reordering) override;
+  void keepArrangement() override { persistActivePresetCustomization(); }
+  void keepUnappliedMoves(std::unordered_set<std::string> stillToMove) override;
   void stopHidingItem(const MenuBarItemFields& item) override;
   void forgetItem(const MenuBarItemFields& item) override;
   void changed(StoreField which);
@@ -198,12 +208,6 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>, privat
   // Selecting a preset without a word to the user: its hidden set, its order and the moves that
   // order asks for become the working arrangement, and are saved.
   void loadPresetIntoArrangement(const MenuBarPreset& preset);
-  void bringSpacerWithinReach();
-  // Back on the main thread after the drags: rescan, compare the bar with the plan, report.
-  void finishArrangement(const ArrangementPlan& plan, const ArrangementOutcome& outcome,
-                         const std::string& presetName);
-  std::string arrangementMessage(const ArrangementCheck& check, const ArrangementOutcome& outcome,
-                                 const std::string& presetName, bool onlySync) const;
   // Runs `work` on the main queue after `delay`, unless the store is gone by then.
   void afterDelay(double seconds, std::function<void(WrenfoldStore&)> work);
   void afterDelay(double seconds, std::function<void()> work) override;
@@ -242,20 +246,18 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>, privat
   std::vector<AddableMenuBarCandidate> addableCandidates_;
   double screenWidth_ = 1920.0;
 
-  std::shared_ptr<StatusItem> spacerStatusItem_;
   std::uint32_t spacerWindowID_ = 0;
   double spacerWindowX_ = 896.0;
   double spacerWindowWidth_ = kSpacerRestLength;
   MenuBarGeometry menuBarGeometry_;
   bool activePresetPendingOnFirstScan_ = false;
-  int arrangementRuns_ = 0;
-  bool lastArrangementReached_ = true;
   std::string configURL_;
   std::string windowMapURL_;
   WindowIdentityMap windowIdentityMap_;
   SnapshotCache snapshotCache_;
   AppIconCache iconCache_;
   ItemActions itemActions_;
+  MenuBarApplier applier_;
 
   ChangeNotifier<StoreField> notifier_;
   int changeScopeDepth_ = 0;
