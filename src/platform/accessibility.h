@@ -53,21 +53,21 @@ using AccessibilityValue = std::variant<ax::Error, ax::Absent, Point, Size, std:
 class Accessibility {
  public:
   virtual ~Accessibility() = default;
-  virtual bool isProcessTrusted() = 0;  // AXIsProcessTrusted
+  [[nodiscard]] virtual bool isProcessTrusted() = 0;  // AXIsProcessTrusted
   // AXIsProcessTrustedWithOptions. The answer is the trust held when asked: the system shows its
   // request after the call returns, so a grant shows only in a later check.
-  virtual bool isProcessTrustedWithPrompt(bool prompt) = 0;
+  [[nodiscard]] virtual bool isProcessTrustedWithPrompt(bool prompt) = 0;
   // AXUIElementCreateApplication; never fails. For a pid that runs nothing, reads answer
   // kAXErrorInvalidElement.
-  virtual AccessibilityElement createApplicationElement(std::int32_t pid) = 0;
+  [[nodiscard]] virtual AccessibilityElement createApplicationElement(std::int32_t pid) = 0;
   // How long later calls on this element may wait for its application before answering
   // kAXErrorCannotComplete.
   virtual void setMessagingTimeout(AccessibilityElement element, double seconds) = 0;
   // ax::Error carries the AXError: kAXErrorAPIDisabled without trust, kAXErrorInvalidElement
   // once what the element names is gone, kAXErrorCannotComplete when its application does not
   // answer in time, kAXErrorAttributeUnsupported for an attribute it lacks.
-  virtual AccessibilityValue copyAttributeValue(AccessibilityElement element,
-                                                const std::string& attribute) = 0;
+  [[nodiscard]] virtual AccessibilityValue copyAttributeValue(AccessibilityElement element,
+                                                              const std::string& attribute) = 0;
   // AXUIElementPerformAction; true on kAXErrorSuccess, false on any error (untrusted included).
   virtual bool performAction(AccessibilityElement element, const std::string& action) = 0;
 };

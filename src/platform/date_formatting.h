@@ -13,7 +13,7 @@ class DateFormatting {
   virtual ~DateFormatting() = default;
   // `pattern` is in Unicode date-pattern syntax ("E MMM d h:mm a"); `sinceEpoch` is wall-clock
   // time as Clock::now() gives it.
-  virtual std::string format(Seconds sinceEpoch, const std::string& pattern) = 0;
+  [[nodiscard]] virtual std::string format(Seconds sinceEpoch, const std::string& pattern) = 0;
 };
 
 }  // namespace wrenfold

@@ -19,22 +19,23 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
   // Both exist on every Mac and never fail; downloads and unpacked updates go to the second.
-  virtual std::string homeDirectory() = 0;
-  virtual std::string temporaryDirectory() = 0;
+  [[nodiscard]] virtual std::string homeDirectory() = 0;
+  [[nodiscard]] virtual std::string temporaryDirectory() = 0;
   // A dangling symbolic link does not exist.
-  virtual bool fileExists(const std::string& path) = 0;
+  [[nodiscard]] virtual bool fileExists(const std::string& path) = 0;
   // Follows a symbolic link, as the Mac's own query does.
-  virtual bool isDirectory(const std::string& path) = 0;
+  [[nodiscard]] virtual bool isDirectory(const std::string& path) = 0;
   // The item itself is a link, whatever it points to (or whether that exists).
-  virtual bool isSymbolicLink(const std::string& path) = 0;
+  [[nodiscard]] virtual bool isSymbolicLink(const std::string& path) = 0;
   // Makes the folder and its parents; whether it stands there afterwards.
   virtual bool createDirectories(const std::string& path) = 0;
   // Full paths of the entries, dot files included, in no particular order; absent when the
   // directory cannot be read.
-  virtual std::optional<std::vector<std::string>> contentsOfDirectory(const std::string& path) = 0;
+  [[nodiscard]] virtual std::optional<std::vector<std::string>> contentsOfDirectory(
+      const std::string& path) = 0;
   // Absent for anything but a regular file (a folder, a FIFO that would block), for a file
   // larger than kLargestReadableFile, and when it cannot be read.
-  virtual std::optional<std::string> readFile(const std::string& path) = 0;
+  [[nodiscard]] virtual std::optional<std::string> readFile(const std::string& path) = 0;
   // Replaces the file whole: a reader sees the old content or the new one, never a mix. False,
   // the old file untouched, when it cannot be written (a missing folder, a full disk).
   virtual bool writeFileAtomically(const std::string& path, const std::string& bytes) = 0;
@@ -47,7 +48,7 @@ class FileSystem {
   // it cannot be moved (no permission, nothing there).
   virtual std::optional<std::string> trashItem(const std::string& path) = 0;
   // An XML or binary property list whose top level is a dictionary; absent otherwise.
-  virtual std::optional<PropertyList::Dictionary> readPropertyListDictionary(
+  [[nodiscard]] virtual std::optional<PropertyList::Dictionary> readPropertyListDictionary(
       const std::string& path) = 0;
 };
 

@@ -22,11 +22,11 @@ class HostProcesses {
  public:
   virtual ~HostProcesses() = default;
   // The calling process; absent where the system does not say when it started.
-  virtual std::optional<HostInstance> current() const = 0;
+  [[nodiscard]] virtual std::optional<HostInstance> current() const = 0;
   // The process with this pid as it runs now; absent where none runs.
-  virtual std::optional<HostInstance> instanceOf(std::int32_t pid) const = 0;
+  [[nodiscard]] virtual std::optional<HostInstance> instanceOf(std::int32_t pid) const = 0;
   // Whether the process runs, started when recorded, and runs this program's own executable.
-  virtual bool isRunning(const HostInstance& instance) const = 0;
+  [[nodiscard]] virtual bool isRunning(const HostInstance& instance) const = 0;
   // Ends the process, only when it is such an instance and not the caller. Whatever a saved
   // world names, no other process of this machine is ever signalled.
   virtual void end(const HostInstance& instance) = 0;

@@ -10,7 +10,7 @@ class LoginItem {
  public:
   virtual ~LoginItem() = default;
   // notFound when the system does not know the program's service; register fails then.
-  virtual LoginItemStatus status() = 0;
+  [[nodiscard]] virtual LoginItemStatus status() = 0;
   // Whether the system took the request. An item may then still wait for the user's approval in
   // System Settings (requiresApproval), so only status() says whether it starts at login.
   virtual bool registerItem() = 0;

@@ -18,7 +18,7 @@ class Preferences {
   virtual ~Preferences() = default;
   // Absent when the key is not set or holds a type the variant has no place for (data, a date, a
   // list, a dictionary). A stored integer reads as std::int64_t, a real as double.
-  virtual std::optional<PreferenceValue> object(const std::string& key) = 0;
+  [[nodiscard]] virtual std::optional<PreferenceValue> object(const std::string& key) = 0;
   virtual void setDouble(const std::string& key, double value) = 0;
   virtual void setBool(const std::string& key, bool value) = 0;
   // Hands pending writes to the system, where other processes and tools read them.

@@ -20,11 +20,11 @@ class StatusItem {
   virtual ~StatusItem() = default;
   // The length set (-1, NSVariableStatusItemLength, for one as wide as its button), not the
   // width shown.
-  virtual double length() = 0;
+  [[nodiscard]] virtual double length() = 0;
   virtual void setLength(double length) = 0;
-  virtual bool isVisible() = 0;
+  [[nodiscard]] virtual bool isVisible() = 0;
   virtual void setVisible(bool visible) = 0;
-  virtual std::string autosaveName() = 0;
+  [[nodiscard]] virtual std::string autosaveName() = 0;
   // The item's window takes the name as its title (kCGWindowName), by which the logic finds its
   // own items in the window list, and the item moves to where the preferred position stored
   // under the name puts it, even when the name is the one it had.
@@ -48,7 +48,7 @@ class StatusBar {
   // with the first n none of this program's items has, and stands where the preferred position
   // stored under that name puts it, else leftmost of the items on screen. Setting another name
   // places it again (StatusItem::setAutosaveName).
-  virtual std::shared_ptr<StatusItem> createStatusItem(double length) = 0;
+  [[nodiscard]] virtual std::shared_ptr<StatusItem> createStatusItem(double length) = 0;
 };
 
 }  // namespace wrenfold

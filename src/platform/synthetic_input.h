@@ -43,10 +43,12 @@ class SyntheticInput {
   virtual ~SyntheticInput() = default;
   // CGEventCreateMouseEvent (left button) / CGEventCreateKeyboardEvent; absent when the event
   // cannot be made, as when the source cannot be created.
-  virtual std::optional<InputEvent> createMouseEvent(EventSource source, InputEventType type,
-                                                     Point location) = 0;
-  virtual std::optional<InputEvent> createKeyboardEvent(EventSource source, std::uint16_t keyCode,
-                                                        bool keyDown) = 0;
+  [[nodiscard]] virtual std::optional<InputEvent> createMouseEvent(EventSource source,
+                                                                   InputEventType type,
+                                                                   Point location) = 0;
+  [[nodiscard]] virtual std::optional<InputEvent> createKeyboardEvent(EventSource source,
+                                                                      std::uint16_t keyCode,
+                                                                      bool keyDown) = 0;
   // CGEventPost to kCGHIDEventTap: a mouse event moves the pointer and acts on what stands under
   // its location, as the user's own would; a Command-held left mouse-down over a movable status
   // item picks it up and the mouse-up drops it where it is released.
@@ -60,7 +62,7 @@ class SyntheticInput {
   virtual void postToWindow(InputEvent event, std::uint32_t windowNumber,
                             std::int32_t ownerPid) = 0;
   // CGEventCreate(NULL) + CGEventGetLocation; absent when the event cannot be created.
-  virtual std::optional<Point> currentPointerLocation() = 0;
+  [[nodiscard]] virtual std::optional<Point> currentPointerLocation() = 0;
   virtual void warpCursor(Point location) = 0;  // CGWarpMouseCursorPosition
 };
 

@@ -33,7 +33,7 @@ class Clock {
  public:
   virtual ~Clock() = default;
   // Wall-clock time since 1970-01-01 00:00 UTC; any thread, blocks on nothing.
-  virtual Seconds now() = 0;
+  [[nodiscard]] virtual Seconds now() = 0;
   // Blocks the calling thread; only ever called off the main thread.
   virtual void sleep(Seconds duration) = 0;
 };

@@ -41,10 +41,10 @@ class UserInterface {
   // NSAlert runModal, on the main thread only; blocks until the user answers, while main-queue
   // work may still run. Any answer but kAlertFirstButtonReturn is taken as a refusal: an alert
   // closed without a button, or one that cannot be shown, answers a value no button has.
-  virtual AlertResponse runModalAlert(const AlertRequest& request) = 0;
+  [[nodiscard]] virtual AlertResponse runModalAlert(const AlertRequest& request) = 0;
   // Read on the main thread and by an apply's background task, so it must be safe from any
   // thread; blocks on nothing. Absent when there is no screen.
-  virtual std::optional<Screen> mainScreen() = 0;
+  [[nodiscard]] virtual std::optional<Screen> mainScreen() = 0;
 };
 
 }  // namespace wrenfold

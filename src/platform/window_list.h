@@ -41,7 +41,7 @@ class WindowList {
   // CGWindowListCopyWindowInfo(kCGWindowListOptionAll, kCGNullWindowID): every window, on screen
   // or not (a status item pushed off the bar stands at negative x, kCGWindowIsOnscreen 0);
   // absent when the window server gives no list.
-  virtual std::optional<std::vector<WindowInfo>> copyWindowInfo() = 0;
+  [[nodiscard]] virtual std::optional<std::vector<WindowInfo>> copyWindowInfo() = 0;
 };
 
 // Called by the scan on the main thread only; a capture blocks on the window server.
@@ -49,9 +49,9 @@ class WindowImages {
  public:
   virtual ~WindowImages() = default;
   // Whether CGWindowListCreateImage could be looked up; when not, every capture is absent.
-  virtual bool isCaptureAvailable() = 0;
+  [[nodiscard]] virtual bool isCaptureAvailable() = 0;
   // The picture of one window at the display's backing scale; absent on any failure.
-  virtual std::optional<Image> createWindowImage(std::uint32_t windowNumber) = 0;
+  [[nodiscard]] virtual std::optional<Image> createWindowImage(std::uint32_t windowNumber) = 0;
 };
 
 }  // namespace wrenfold

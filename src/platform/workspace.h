@@ -34,12 +34,13 @@ inline constexpr unsigned kActivateAllWindowsIgnoringOtherApps = 3;
 class Workspace {
  public:
   virtual ~Workspace() = default;
-  virtual std::vector<RunningApplication> runningApplications() = 0;
+  [[nodiscard]] virtual std::vector<RunningApplication> runningApplications() = 0;
   // Absent once the process has ended.
-  virtual std::optional<RunningApplication> runningApplication(std::int32_t pid) = 0;
-  virtual std::vector<RunningApplication> runningApplications(const std::string& bundleId) = 0;
+  [[nodiscard]] virtual std::optional<RunningApplication> runningApplication(std::int32_t pid) = 0;
+  [[nodiscard]] virtual std::vector<RunningApplication> runningApplications(
+      const std::string& bundleId) = 0;
   // Absent once the process has ended, and for an application without an icon of its own.
-  virtual std::optional<Image> applicationIcon(std::int32_t pid) = 0;
+  [[nodiscard]] virtual std::optional<Image> applicationIcon(std::int32_t pid) = 0;
   // terminate / forceTerminate: whether the request was delivered; false when no such process
   // runs. An application may ignore terminate and keep running.
   virtual bool terminate(std::int32_t pid) = 0;
@@ -49,15 +50,16 @@ class Workspace {
 
   // The bundle path of an installed application with that identifier (compared without regard
   // to case), only while the bundle is on disk; absent when there is none.
-  virtual std::optional<std::string> urlForApplication(const std::string& bundleId) = 0;
+  [[nodiscard]] virtual std::optional<std::string> urlForApplication(
+      const std::string& bundleId) = 0;
   // False for text that is not a URL and for a file URL whose file does not exist.
   virtual bool openURL(const std::string& url) = 0;
   virtual void activateFileViewerSelecting(const std::vector<std::string>& paths) = 0;
 
   // This process: NSProcessInfo.processIdentifier, the user it runs as (getuid) and NSApp's
   // activation policy.
-  virtual std::int32_t currentProcessIdentifier() = 0;
-  virtual std::uint32_t currentUserIdentifier() = 0;
+  [[nodiscard]] virtual std::int32_t currentProcessIdentifier() = 0;
+  [[nodiscard]] virtual std::uint32_t currentUserIdentifier() = 0;
   virtual void setActivationPolicy(ActivationPolicy policy) = 0;
 };
 

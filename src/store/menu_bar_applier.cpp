@@ -69,10 +69,8 @@ std::string missingServiceText(MissingService missing) {
                                                : "synthetic mouse events are not available";
 }
 
-
 std::string arrangementMessage(const ArrangementCheck& check, const ArrangementOutcome& outcome,
-                               const std::string& presetName, bool onlySync,
-                               int savedWidthPoints) {
+                               const std::string& presetName, bool onlySync, int savedWidthPoints) {
   if (outcome.missingService != MissingService::none) {
     return "Saved preset layout, but nothing was moved: " +
            missingServiceText(outcome.missingService);
@@ -159,8 +157,9 @@ void MenuBarApplier::bringSpacerWithinReach(const ArrangementState& state) {
   if (spacerEdgeWithinReach(spacer->frame.maxX(), geometry, *ownIcon)) return;
   // Pushed off at rest by the items right of it, it still stands left of every item shown: moving
   // it would cost a drag for each of them, and is worth it only to take a hidden item that shows.
-  const bool hiddenItemShows = std::ranges::any_of(
-      state.hiddenFromBar, [&](const MenuBarItemRecord& item) { return geometry.showsAt(item->x); });
+  const bool hiddenItemShows =
+      std::ranges::any_of(state.hiddenFromBar,
+                          [&](const MenuBarItemRecord& item) { return geometry.showsAt(item->x); });
   if (spacer->frame.maxX() <= ownIcon->minX() + kEdgeTolerance && !hiddenItemShows) return;
   platform_.preferences->setDouble(std::string(kSpacerPositionKey),
                                    positionLeftOfOwnIcon(geometry, *ownIcon));
