@@ -31,8 +31,11 @@ namespace wrenfold {
 inline constexpr std::string_view kInitialStatusMessage =
     "Drag icons on the top rendered menu bar or in the 'On Menu Bar' column below to reorder";
 
-// The one model object: every piece of mutable state of the program, on the main thread.
-// Observers hear once per operation which observable fields it changed.
+// The model of the arrangement, on the main thread: the captured items, the configuration and
+// its presets, the edits and the lists derived from them. The apply (MenuBarApplier) and the
+// actions on one item (ItemActions) are its own parts, each reaching it through a narrow host;
+// what the studio is in the middle of is the studio's. Observers hear once per operation which
+// observable fields it changed.
 class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>,
                       private ItemActionsHost,
                       private ApplierHost {
