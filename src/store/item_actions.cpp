@@ -1,8 +1,6 @@
 #include "store/item_actions.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
