@@ -64,6 +64,14 @@ class ChangeNotifier {
     std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
   }
 
+  // Sets a field of the subject; the observers hear of it only when its value changed.
+  template <typename T>
+  void assign(T& field, T value, Field which) {
+    if (field == value) return;
+    field = std::move(value);
+    changed(which);
+  }
+
   // Outside every scope the observers hear of the change at once.
   void changed(Field field) {
     pending_.add(field);

@@ -125,8 +125,8 @@ void MenuBarApplier::apply(bool onlySyncSpacerBoundary) {
     // where the drags reach them, and only what still finds no room counts as out of reach.
     host_.rescan();
     const ArrangementState state = host_.arrangement();
-    ArrangementRequest request = arrangementRequest(state.shownInOrder, state.hiddenFromBar,
-                                                    state.items, onlySyncSpacerBoundary);
+    ArrangementRequest request = arrangementRequest(
+        host_.shownInArrangedOrder(), state.hiddenFromBar, state.items, onlySyncSpacerBoundary);
     ArrangementPlan plan = arrangementPlan(request);
 
     platform_.background->run([this, platform = platform_, request = std::move(request),

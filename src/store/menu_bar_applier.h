@@ -19,8 +19,6 @@ namespace wrenfold {
 // bar and the spacer stood at the last scan.
 struct ArrangementState {
   std::vector<MenuBarItemRecord> items;
-  // The visible items in the order the arrangement gives them, rightmost first.
-  std::vector<MenuBarItemRecord> shownInOrder;
   std::vector<MenuBarItemRecord> hiddenFromBar;
   std::vector<MenuBarItemRecord> onBarRightToLeft;
   MenuBarGeometry geometry;
@@ -37,6 +35,9 @@ class ApplierHost {
   // Runs `steps` as one operation of the model: its observers hear once, when it ends.
   virtual void asOneOperation(const std::function<void()>& steps) = 0;
   virtual ArrangementState arrangement() const = 0;
+  // The visible items in the order the arrangement gives them, rightmost first: a sort, asked
+  // for once an apply.
+  virtual std::vector<MenuBarItemRecord> shownInArrangedOrder() const = 0;
   // Reads the live menu bar again, with the pictures it has.
   virtual void rescan() = 0;
   virtual void refreshAddableCandidates() = 0;

@@ -2,6 +2,7 @@
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "store/display_ordering.h"
 #include "store/wrenfold_store.h"
@@ -18,7 +19,6 @@ void WrenfoldStore::asOneOperation(const std::function<void()>& steps) {
 ArrangementState WrenfoldStore::arrangement() const {
   const ItemListView onBar = onBarRightToLeftItems();
   return {.items = items_,
-          .shownInOrder = arrangementOrder(items_, config_.orderedKeys, hiddenItemIds_),
           .hiddenFromBar = hiddenFromBar_,
           .onBarRightToLeft = {onBar.begin(), onBar.end()},
           .geometry = menuBarGeometry_,
@@ -26,6 +26,10 @@ ArrangementState WrenfoldStore::arrangement() const {
           .modifiedItemIds = modifiedItemIds_,
           .savedWidthPoints = savedWidthPoints_,
           .presetName = activePreset().name};
+}
+
+std::vector<MenuBarItemRecord> WrenfoldStore::shownInArrangedOrder() const {
+  return arrangementOrder(items_, config_.orderedKeys, hiddenItemIds_);
 }
 
 bool WrenfoldStore::ensureAccessibility() {

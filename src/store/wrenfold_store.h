@@ -198,6 +198,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>,
   void setAccessibilityTrusted(bool trusted) override;
   void asOneOperation(const std::function<void()>& steps) override;
   ArrangementState arrangement() const override;
+  std::vector<MenuBarItemRecord> shownInArrangedOrder() const override;
   void rescan() override { scanMenuBar(false); }
   bool ensureAccessibility() override;
   void setReordering(bool reordering) override;

@@ -37,29 +37,22 @@ class StudioState {
 
   // Observers hear only of real changes.
   void setHoveredItemId(std::optional<std::string> id) {
-    assign(hoveredItemId_, std::move(id), StudioField::hoveredItemId);
+    notifier_.assign(hoveredItemId_, std::move(id), StudioField::hoveredItemId);
   }
   void setShowSavePresetSheet(bool shown) {
-    assign(showSavePresetSheet_, shown, StudioField::showSavePresetSheet);
+    notifier_.assign(showSavePresetSheet_, shown, StudioField::showSavePresetSheet);
   }
   void setNewPresetName(std::string name) {
-    assign(newPresetName_, std::move(name), StudioField::newPresetName);
+    notifier_.assign(newPresetName_, std::move(name), StudioField::newPresetName);
   }
   void setNewPresetCategory(std::string category) {
-    assign(newPresetCategory_, std::move(category), StudioField::newPresetCategory);
+    notifier_.assign(newPresetCategory_, std::move(category), StudioField::newPresetCategory);
   }
   void setSelectedCategory(std::string category) {
-    assign(selectedCategory_, std::move(category), StudioField::selectedCategory);
+    notifier_.assign(selectedCategory_, std::move(category), StudioField::selectedCategory);
   }
 
  private:
-  template <typename T>
-  void assign(T& field, T value, StudioField which) {
-    if (field == value) return;
-    field = std::move(value);
-    notifier_.changed(which);
-  }
-
   std::optional<std::string> hoveredItemId_;
   bool showSavePresetSheet_ = false;
   std::string newPresetName_;

@@ -14,8 +14,8 @@ void UpdateChecker::checkForUpdates(bool silent, std::function<void()> finished)
     ChangeScope scope(notifier_);
     if (checksRunning_++ == 0) notifier_.changed(UpdateField::checkingForUpdates);
     if (!silent) {
-      assign(updateStatusText_, "Checking for " + productName_ + " updates...",
-             UpdateField::updateStatusText);
+      notifier_.assign(updateStatusText_, "Checking for " + productName_ + " updates...",
+                       UpdateField::updateStatusText);
     }
   }
   requestManifest(0, silent, std::move(finished));
@@ -62,8 +62,9 @@ void UpdateChecker::finishCheck(const std::optional<ReleaseInfo>& release, bool 
     } else if (!silent) {
       // Reaching no manifest says nothing about newer releases, so it is not reported as
       // being up to date.
-      assign(updateStatusText_, "Could not check for updates (you have v" + currentVersion_ + ")",
-             UpdateField::updateStatusText);
+      notifier_.assign(updateStatusText_,
+                       "Could not check for updates (you have v" + currentVersion_ + ")",
+                       UpdateField::updateStatusText);
     }
     if (--checksRunning_ == 0) notifier_.changed(UpdateField::checkingForUpdates);
   }

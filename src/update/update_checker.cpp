@@ -80,35 +80,39 @@ void UpdateChecker::armUpdateTimer(std::uint64_t generation) {
 
 void UpdateChecker::applySimulatedRelease() {
   ChangeScope scope(notifier_);
-  assign(isOutOfDate_, true, UpdateField::isOutOfDate);
-  assign(availableVersion_, std::optional<std::string>(kSimulatedAvailableVersion),
-         UpdateField::availableVersion);
-  assign(updateNotes_, std::string(kSimulatedNotes), UpdateField::updateNotes);
-  assign(updateDownloadURL_, endpoints_.downloadEndpointURL(), UpdateField::updateDownloadURL);
+  notifier_.assign(isOutOfDate_, true, UpdateField::isOutOfDate);
+  notifier_.assign(availableVersion_, std::optional<std::string>(kSimulatedAvailableVersion),
+                   UpdateField::availableVersion);
+  notifier_.assign(updateNotes_, std::string(kSimulatedNotes), UpdateField::updateNotes);
+  notifier_.assign(updateDownloadURL_, endpoints_.downloadEndpointURL(),
+                   UpdateField::updateDownloadURL);
   updateArchiveSHA256_.reset();
-  assign(updateStatusText_,
-         "Out of date (v" + currentVersion_ + " -> v" + kSimulatedAvailableVersion + " available)",
-         UpdateField::updateStatusText);
+  notifier_.assign(
+      updateStatusText_,
+      "Out of date (v" + currentVersion_ + " -> v" + kSimulatedAvailableVersion + " available)",
+      UpdateField::updateStatusText);
 }
 
 void UpdateChecker::applyRemoteReleaseInfo(const ReleaseInfo& release) {
   ChangeScope scope(notifier_);
   const std::string version = trimmedVersion(release.version);
   if (!isVersionNewer(version, currentVersion_)) {
-    assign(isOutOfDate_, false, UpdateField::isOutOfDate);
-    assign(availableVersion_, std::optional<std::string>(), UpdateField::availableVersion);
-    assign(updateStatusText_, "Up to date (v" + currentVersion_ + ")",
-           UpdateField::updateStatusText);
+    notifier_.assign(isOutOfDate_, false, UpdateField::isOutOfDate);
+    notifier_.assign(availableVersion_, std::optional<std::string>(),
+                     UpdateField::availableVersion);
+    notifier_.assign(updateStatusText_, "Up to date (v" + currentVersion_ + ")",
+                     UpdateField::updateStatusText);
     return;
   }
-  assign(isOutOfDate_, true, UpdateField::isOutOfDate);
-  assign(availableVersion_, std::optional<std::string>(version), UpdateField::availableVersion);
-  assign(updateNotes_, release.notes, UpdateField::updateNotes);
-  assign(updateDownloadURL_, release.downloadURL, UpdateField::updateDownloadURL);
+  notifier_.assign(isOutOfDate_, true, UpdateField::isOutOfDate);
+  notifier_.assign(availableVersion_, std::optional<std::string>(version),
+                   UpdateField::availableVersion);
+  notifier_.assign(updateNotes_, release.notes, UpdateField::updateNotes);
+  notifier_.assign(updateDownloadURL_, release.downloadURL, UpdateField::updateDownloadURL);
   updateArchiveSHA256_ = release.sha256;
-  assign(updateStatusText_,
-         "Out of date: v" + version + " available (you have v" + currentVersion_ + ")",
-         UpdateField::updateStatusText);
+  notifier_.assign(updateStatusText_,
+                   "Out of date: v" + version + " available (you have v" + currentVersion_ + ")",
+                   UpdateField::updateStatusText);
 }
 
 void UpdateChecker::openWhatsNew() { platform_.workspace->openURL(endpoints_.downloadsPageURL()); }

@@ -83,13 +83,6 @@ class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
   // Collects the changes of one step and tells the observers once when it ends.
   using ChangeScope = ChangeNotifier<UpdateField>::Scope;
 
-  template <typename T>
-  void assign(T& field, T value, UpdateField which) {
-    if (field == value) return;
-    field = std::move(value);
-    notifier_.changed(which);
-  }
-
   // Where the running program's bundle is, as the workspace knows it.
   std::optional<std::string> ownBundleLocation() const;
   std::string resolveCurrentVersion(const std::optional<std::string>& given) const;

@@ -40,9 +40,9 @@ void UpdateChecker::downloadAndInstallUpdate() {
   }
   {
     ChangeScope scope(notifier_);
-    assign(installingUpdate_, true, UpdateField::installingUpdate);
-    assign(updateStatusText_, "Downloading " + productName_ + " update...",
-           UpdateField::updateStatusText);
+    notifier_.assign(installingUpdate_, true, UpdateField::installingUpdate);
+    notifier_.assign(updateStatusText_, "Downloading " + productName_ + " update...",
+                     UpdateField::updateStatusText);
   }
   Installation installation{
       target, updateDownloadURL_.empty() ? std::nullopt : updateArchiveSHA256_, *bundlePath};
@@ -119,9 +119,9 @@ std::optional<std::string> UpdateChecker::applicationIn(const std::string& direc
 }
 
 void UpdateChecker::relaunchInto(const Installation& installation, const std::string& application) {
-  assign(updateStatusText_,
-         "Installing v" + availableVersion_.value_or("latest") + " & relaunching...",
-         UpdateField::updateStatusText);
+  notifier_.assign(updateStatusText_,
+                   "Installing v" + availableVersion_.value_or("latest") + " & relaunching...",
+                   UpdateField::updateStatusText);
   const std::int32_t pid = platform_.workspace->currentProcessIdentifier();
   if (!platform_.tools->launch(kShellPath,
                                relaunchShellArguments(pid, installation.bundlePath, application))) {
@@ -134,8 +134,8 @@ void UpdateChecker::relaunchInto(const Installation& installation, const std::st
 void UpdateChecker::fallBackToBrowser(const std::string& url, std::string message) {
   platform_.workspace->openURL(url);
   ChangeScope scope(notifier_);
-  assign(installingUpdate_, false, UpdateField::installingUpdate);
-  assign(updateStatusText_, std::move(message), UpdateField::updateStatusText);
+  notifier_.assign(installingUpdate_, false, UpdateField::installingUpdate);
+  notifier_.assign(updateStatusText_, std::move(message), UpdateField::updateStatusText);
 }
 
 }  // namespace wrenfold
