@@ -14,6 +14,7 @@ import time
 IDLE_SECONDS = 60
 SETTLE_SECONDS = 5
 START_RUNS = 7
+COMMAND_RUNS = 9
 DISPLAY_FRAME_MS = 1000 / 60
 DRAG_PAUSES_MS = 313
 # Qt wants a private runtime directory; one serves every program the figures start.
@@ -33,6 +34,9 @@ def offscreen_environment(data_dir=None):
     if data_dir:
         env["WRENFOLD_DATA_DIR"] = data_dir
     env["XDG_RUNTIME_DIR"] = RUNTIME_DIR.name
+    # The update check asks a port nobody listens on: it runs, fails at once, and waits on no
+    # network the machine may or may not have.
+    env["WRENFOLD_UPDATE_BASE_URL"] = "http://127.0.0.1:9/"
     return env
 
 
@@ -86,19 +90,63 @@ def time_to_frames(command, env, lines):
 
 def start_up_figures(build):
     """The medians of the bare window's first frame, the studio's first frame, and the studio's
-    first frame with everything in it."""
+    first frame showing the menu bar's items."""
     bare = os.path.join(build, "bench", "bare_qt_window")
     studio = os.path.join(build, "bench", "first_studio_frame")
-    bare_ms, studio_ms, complete_ms = [], [], []
+    bare_ms, studio_ms, filled_ms = [], [], []
     for _ in range(START_RUNS):
         bare_ms += time_to_frames([bare], offscreen_environment(), ["first frame"])
         with fresh_directory("wrenfold-bench-data-") as data:
-            first, complete = time_to_frames([studio], offscreen_environment(data),
-                                             ["first frame", "complete frame"])
+            first, filled = time_to_frames([studio], offscreen_environment(data),
+                                           ["first frame", "filled frame"])
         studio_ms.append(first)
-        complete_ms.append(complete)
+        filled_ms.append(filled)
     return (statistics.median(bare_ms), statistics.median(studio_ms),
-            statistics.median(complete_ms))
+            statistics.median(filled_ms))
+
+
+def json_report(command, env):
+    """The one line of JSON a driven program prints at its end."""
+    out = subprocess.run(command, env=env, check=True, capture_output=True, text=True).stdout
+    return json.loads(out.strip().splitlines()[-1])
+
+
+def studio_session_figures(build):
+    """The application driven in real time (applies with the studio open, then the studio
+    closed), and a long session of applies with the studio open."""
+    with fresh_directory("wrenfold-bench-data-") as data:
+        running = json_report([os.path.join(build, "bench", "running_studio")],
+                              offscreen_environment(data))
+    applies = json_report([os.path.join(build, "bench", "studio_applies")],
+                          offscreen_environment())
+    return running, applies
+
+
+def child_cpu_ms(command, env):
+    """The processor time one run of the command took, in milliseconds, children included."""
+    child = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    if status != 0:
+        sys.exit(f"{' '.join(command)} failed with status {status}")
+    return (usage.ru_utime + usage.ru_stime) * 1000
+
+
+def command_figures(build):
+    """The medians of `wrenfold status` and `wrenfold apply` run end to end, on a simulated Mac
+    laid down by a first command, and of a bare Qt program without windows."""
+    program = os.path.join(build, "src", "app", "wrenfold")
+    bare = os.path.join(build, "bench", "bare_qt_core")
+    with fresh_directory("wrenfold-bench-data-") as data:
+        env = offscreen_environment(data)
+        for word in ("status", "apply"):
+            child_cpu_ms([program, word], env)
+        runs = {"bare": [], "status": [], "apply": []}
+        for _ in range(COMMAND_RUNS):
+            runs["bare"].append(child_cpu_ms([bare], env))
+            for word in ("status", "apply"):
+                runs[word].append(child_cpu_ms([program, word], env))
+    return {name: statistics.median(times) for name, times in runs.items()}
 
 
 def proc_fields(pid, name):
@@ -160,18 +208,19 @@ def print_figure(name, value, baseline, budget, unit, ratio=None):
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
-    bare_ms, studio_ms, complete_ms = start_up_figures(build)
+    bare_ms, studio_ms, filled_ms = start_up_figures(build)
+    commands = command_figures(build)
     running = RunningPrograms(build)
     try:
         program_kib, bare_kib = running.resident_figures()
         micro = micro_benchmarks(build, "keyACapture|copyACapture|orderItemsWithFullUserOrder|"
                                         "stableSortOfPlainStructs|scanTheDefaultLaptop|"
-                                        "platformCallsOfOneScan|BM_StripDragStep|"
-                                        "applyAfterTheBarWasShuffled")
+                                        "platformCallsOfOneScan|studioDragStep")
+        driven, long_session = studio_session_figures(build)
         idle_cpu_ms, idle_ms = running.idle_cpu_figures()
     finally:
         running.stop()
-    memory = micro_benchmarks(build, "residentMemoryOverAThousandScans")
+    memory = micro_benchmarks(build, "heapOverAThousandScans")
     long_run = next(iter(memory.values()))
 
     def cpu(name):
@@ -188,19 +237,28 @@ def main():
     own = cpu("scanTheDefaultLaptopWithCachedSnapshots") - calls
     print_figure("one scan with cached snapshots, own code on top of port calls", own, calls, 1.0,
                  "ms")
-    print_figure("one studio strip frame while dragging, 40 items", cpu("BM_StripDragStep"),
+    print_figure("one drag step in the studio, to its next frame", cpu("studioDragStep"),
                  DISPLAY_FRAME_MS, 0.1, "ms")
-    print_figure("process start to first studio frame", studio_ms, bare_ms, 1.5, "ms")
-    print_figure("process start to the studio filled in", complete_ms, bare_ms, None, "ms")
-    print_figure("resident memory after 1000 scans with restarts and relaunches",
-                 long_run["rss_after_scans"] / 1024, long_run["rss_first_scan"] / 1024, 1.05,
+    print_figure("process start to the studio's first frame", studio_ms, bare_ms, 1.5, "ms")
+    print_figure("process start to the studio showing the items", filled_ms, bare_ms, 4, "ms")
+    print_figure("heap after 1000 scans with restarts and relaunches, against the first",
+                 long_run["heap_after_scans"] / 1024, long_run["heap_first_scan"] / 1024, 1.02,
                  "KiB")
+    print_figure("heap after 200 applies with the studio open, against the first",
+                 long_session["heap_after_all"] / 1024, long_session["heap_after_first"] / 1024,
+                 1.02, "KiB")
     print_figure("resident memory of the running program", program_kib, bare_kib, 1.5, "KiB")
+    print_figure("resident memory after the studio was opened and closed",
+                 driven["resident_after_close"] / 1024, bare_kib, 1.5, "KiB")
+    print_figure("resident memory after 200 applies with the studio open",
+                 long_session["resident_after_all"] / 1024, bare_kib, 1.5, "KiB")
     print_figure(f"processor time over {IDLE_SECONDS} idle seconds", idle_cpu_ms, idle_ms,
                  0.0005, "ms")
-    apply = next(run for key, run in micro.items() if key.startswith("applyAfterTheBarWasShuffled"))
-    print_figure("processor time per Command-drag of an apply", apply["cpu_ms"] / apply["drags"],
-                 DRAG_PAUSES_MS, 0.003, "ms")
+    print_figure("processor time per Command-drag, the program with its studio open",
+                 driven["apply_cpu_ms"] / max(driven["drags"], 1), DRAG_PAUSES_MS, 0.01, "ms")
+    for word in ("status", "apply"):
+        print_figure(f"processor time of `wrenfold {word}`, against a bare Qt program",
+                     commands[word], commands["bare"], 2, "ms")
     convergence = apply_convergence(build)
     print_figure("drags of all apply cases, against the items out of place",
                  convergence["drags"], convergence["least_drags"], 1.5, "")

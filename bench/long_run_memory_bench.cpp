@@ -5,10 +5,10 @@
 
 #include "default_laptop_mac.h"
 #include "platform/sim/processes/app_lifecycle.h"
-#include "resident_memory.h"
+#include "process_memory.h"
 #include "shell/core/program_launch.h"
 
-// Whether the program's memory grows over weeks of menu bar changes: a thousand scans, each after
+// Whether the program's heap grows over weeks of menu bar changes: a thousand scans, each after
 // a Control Center restart or an application's quit and relaunch, which give windows new numbers.
 namespace wrenfold {
 namespace {
@@ -21,8 +21,7 @@ bool relaunchable(const sim::SimApplication& running, std::int32_t programPid) {
 }
 
 // Alternates between restarting Control Center and relaunching the next application that has
-// status items. The simulated Mac's event log is the stand-in's memory, not the program's, so it
-// is emptied as it goes.
+// status items.
 void changeTheMenuBar(sim::SimulatedMac& mac, int round) {
   const double now = mac.time().clock->now().count();
   mac.withWorld([&](sim::World& world) {
@@ -40,29 +39,28 @@ void changeTheMenuBar(sim::SimulatedMac& mac, int round) {
       sim::endApplication(world, pids[pick], true, now);
       sim::launchApplication(world, apps[pick], now);
     }
-    world.events.clear();
   });
 }
 
-void residentMemoryOverAThousandScans(benchmark::State& state) {
+void heapOverAThousandScans(benchmark::State& state) {
   for (auto _ : state) {
     DefaultLaptopMac laptop;
     LaunchedProgram program = launchProgram(laptop.platform(), [](MouseButton) {});
     laptop.time().runUntilIdle();
     program.store->scanMenuBar(false);
     laptop.time().runUntilIdle();
-    const std::size_t afterFirstScan = residentBytesInUse();
+    const std::size_t afterFirstScan = heapBytesInUse();
     for (int round = 1; round < kScans; ++round) {
       changeTheMenuBar(laptop.mac(), round);
       program.store->scanMenuBar(false);
       laptop.time().runUntilIdle();
     }
-    const std::size_t afterAll = residentBytesInUse();
-    state.counters["rss_first_scan"] = static_cast<double>(afterFirstScan);
-    state.counters["rss_after_scans"] = static_cast<double>(afterAll);
+    const std::size_t afterAll = heapBytesInUse();
+    state.counters["heap_first_scan"] = static_cast<double>(afterFirstScan);
+    state.counters["heap_after_scans"] = static_cast<double>(afterAll);
   }
 }
-BENCHMARK(residentMemoryOverAThousandScans)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(heapOverAThousandScans)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wrenfold

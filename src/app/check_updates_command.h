@@ -1,21 +1,11 @@
 #pragma once
 
-#include "cli/cli.h"
+#include "app/windowed_commands.h"
 
 namespace wrenfold {
 
-class CliSession;
-
-// "check-updates": one check the user asked for, against the maker's host (or the one
-// WRENFOLD_UPDATE_BASE_URL names), printing its outcome; "--simulate-out-of-date" shows the
-// simulated release without any request.
 int runCheckUpdatesCommand(CliSession& session);
 
-inline const CommandSpec kCheckUpdatesCommand{"check-updates",
-                                              "check-updates [--simulate-out-of-date]",
-                                              "ask the maker's host whether a newer release exists",
-                                              0,
-                                              {"--simulate-out-of-date"},
-                                              runCheckUpdatesCommand};
+inline const CommandSpec kCheckUpdatesCommand = checkUpdatesCommand(runCheckUpdatesCommand);
 
 }  // namespace wrenfold

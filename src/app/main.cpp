@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application_main.h"
-#include "app/check_updates_command.h"
-#include "app/screenshot_command.h"
+#include "app/windowed_commands.h"
+#include "app/windowed_part.h"
 #include "cli/cli.h"
 #include "cli/control_escaping_buffer.h"
 #include "update/update_checker.h"
@@ -29,7 +28,7 @@ int main(int argc, char** argv) {
   }
   const std::string dataDirectory = wrenfold::defaultDataDirectory();
   if (std::ranges::all_of(words, isApplicationOption)) {
-    return wrenfold::runApplication(argc, argv, dataDirectory);
+    return wrenfold::runApplicationInWindowedPart(argc, argv, dataDirectory);
   }
   const std::string& first = *std::ranges::find_if_not(words, isApplicationOption);
   if (first.starts_with("--") && first != "--help") {
@@ -40,6 +39,8 @@ int main(int argc, char** argv) {
   const wrenfold::EscapedStream escapedErr(std::cerr);
   wrenfold::CliContext context{dataDirectory, std::cout, std::cerr,
                                ::isatty(STDIN_FILENO) ? &std::cin : nullptr};
-  return wrenfold::runCommandLine(words, context,
-                                  {wrenfold::kScreenshotCommand, wrenfold::kCheckUpdatesCommand});
+  return wrenfold::runCommandLine(
+      words, context,
+      {wrenfold::screenshotCommand(wrenfold::runScreenshotInWindowedPart),
+       wrenfold::checkUpdatesCommand(wrenfold::runCheckUpdatesInWindowedPart)});
 }

@@ -46,7 +46,7 @@ int runScreenshotCommand(CliSession& session) {
     return kExitFailure;
   }
   const auto application = applicationForCommand();
-  const std::shared_ptr<WrenfoldStore> store = session.sharedStore();
+  const std::shared_ptr<WrenfoldStore> store = session.sharedStore(ScanPictures::taken);
   FloatingBarController floatingBar;
   StudioWindow studio(store, updateCheckerForPictures(session),
                       StudioWindow::Hooks{.toggleFloatingBar = [&] { floatingBar.toggle(store); },

@@ -209,7 +209,9 @@ std::unordered_set<std::int32_t> collectAccessibilityRecords(
   const Platform& platform = context.platform;
   std::unordered_set<std::int32_t> answered;
   for (const RunningApplication* asked : applicationsToAsk(running)) {
-    context.iconCache.fastAppIcon(asked->processIdentifier);
+    if (context.pictures == ScanPictures::taken) {
+      context.iconCache.fastAppIcon(asked->processIdentifier);
+    }
     auto children = statusItemElements(*platform.accessibility, asked->processIdentifier);
     if (!children || children->empty()) continue;
     answered.insert(asked->processIdentifier);

@@ -32,6 +32,7 @@ ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots) {
   outcome.screenWidth = outcome.geometry.screen.width;
 
   const CaptureWindow capture = [&](std::uint32_t windowNumber) -> std::shared_ptr<const Image> {
+    if (context.pictures == ScanPictures::skipped) return nullptr;
     auto image = captureLiveMenuBarWindowImage(*platform.windowImages, windowNumber);
     return image ? std::make_shared<const Image>(std::move(*image)) : nullptr;
   };

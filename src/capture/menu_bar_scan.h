@@ -16,12 +16,17 @@
 namespace wrenfold {
 
 // What a scan reads of the store and the caches it keeps up to date.
+// Whether a scan takes pictures of the items and warms their applications' icons. A program
+// that shows the items does; a command that prints text would only pay for drawing them.
+enum class ScanPictures { taken, skipped };
+
 struct ScanContext {
   const Platform& platform;
   AppIconCache& iconCache;
   SnapshotCache& snapshotCache;
   WindowIdentityMap& windowIdentityMap;
   const std::vector<std::string>& hiddenKeys;
+  ScanPictures pictures = ScanPictures::taken;
 };
 
 struct ScanOutcome {

@@ -44,7 +44,9 @@ sim::SimulatedMac& CliSession::mac() {
   return *simulation_->mac;
 }
 
-WrenfoldStore& CliSession::store() {
+WrenfoldStore& CliSession::store() { return *sharedStore(); }
+
+std::shared_ptr<WrenfoldStore> CliSession::sharedStore(ScanPictures pictures) {
   if (!program_.store) {
     const HostProcesses& processes = mac().hostProcesses();
     if (auto running = mac().withWorld([&processes](const sim::World& world) {
@@ -59,21 +61,16 @@ WrenfoldStore& CliSession::store() {
       // instance does to a trusted newer one: its items leave the menu bar.
       sim::removeStatusItemsOf(world, world.programPid);
     });
-    program_ = launchProgram(platform(), [](MouseButton) {});
+    program_ = launchProgram(
+        platform(), [](MouseButton) {}, pictures);
     for (const std::string& notice : program_.store->fileNotices()) {
       err() << "wrenfold: " << notice << '\n';
     }
-    scheduleRescan(platform_, program_.store);
     UnappliedMoves moves = readUnappliedMoves(context_.dataDirectory);
     if (!moves.notice.empty()) err() << "wrenfold: " << moves.notice << '\n';
     program_.store->carryOverUnappliedMoves(std::move(moves.keys));
     settle();
   }
-  return *program_.store;
-}
-
-std::shared_ptr<WrenfoldStore> CliSession::sharedStore() {
-  store();
   return program_.store;
 }
 

@@ -40,8 +40,10 @@ class CliSession {
   sim::SimulatedMac& mac();
   // The program running on that Mac, launched as the application launches it and settled:
   // its start-up scans have run.
+  // The program launched on it. A command prints text, so its scans take no pictures, unless it
+  // asks for them to draw the windows.
   WrenfoldStore& store();
-  std::shared_ptr<WrenfoldStore> sharedStore();
+  std::shared_ptr<WrenfoldStore> sharedStore(ScanPictures pictures = ScanPictures::skipped);
   // The services the program runs on, with alerts answered on the command line (--yes,
   // --keep-support-files, or a question on the terminal), and the Mac behind them.
   const Platform& platform();

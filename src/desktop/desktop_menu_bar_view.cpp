@@ -165,9 +165,9 @@ void DesktopMenuBarView::paintEvent(QPaintEvent* event) {
   for (const sim::SimStatusItem& item : picture.items) {
     const QRectF face(item.x, item.y, sim::statusItemWidth(item), barHeight);
     if (!dirty.intersects(face)) continue;
-    painter.drawPixmap(QPointF(item.x, item.y),
-                       pixmapFromImage(sim::renderStatusItem(item, picture.screen, localTime)));
+    painter.drawPixmap(QPointF(item.x, item.y), faces_.face(item, picture.screen, localTime));
   }
+  faces_.keepOnly(picture.items);
   if (picture.screen.notch) paintNotch(painter, *picture.screen.notch, barHeight);
 }
 

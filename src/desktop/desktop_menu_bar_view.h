@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/item_face_cache.h"
 #include "desktop/world_change_watch.h"
 #include "platform/platform.h"
 #include "platform/sim/simulated_mac.h"
@@ -28,6 +29,9 @@ class DesktopMenuBarView : public QWidget {
   // Where a menu of the program's own status item opens: under its left edge, in global
   // coordinates; the view's corner when the item is not on screen.
   QPoint ownItemMenuPosition() const;
+
+  // The Mac this view is the screen of.
+  const std::shared_ptr<sim::SimulatedMac>& mac() const { return mac_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -55,6 +59,7 @@ class DesktopMenuBarView : public QWidget {
   Platform platform_;
   QTimer clockTick_;
   std::vector<DrawnItem> lastDrawn_;
+  ItemFaceCache faces_;
   std::int64_t lastClockMinute_ = -1;
   WorldChangeWatch worldChanges_{mac_, this, [this] { repaintWhenTheBarChanged(); }};
   bool commandDragging_ = false;

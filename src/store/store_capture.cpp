@@ -10,9 +10,9 @@
 namespace wrenfold {
 
 void WrenfoldStore::scheduleStartupScans() {
-  // Two passes: the first fills the studio at once, the second catches the items of
-  // applications that were still starting when this program did.
-  afterDelay(0.06, [](WrenfoldStore& store) {
+  // Two passes: the first fills the studio as soon as the launch is done, the second catches the
+  // items of applications that were still starting when this program did.
+  afterDelay(0, [](WrenfoldStore& store) {
     store.scanMenuBar(true);
     store.refreshAddableCandidates();
   });
@@ -39,8 +39,8 @@ void WrenfoldStore::rescanSoon(double seconds) {
 
 void WrenfoldStore::scanMenuBar(bool forceRefreshSnapshots) {
   ChangeScope scope(*this);
-  ScanContext context{platform_, iconCache_, snapshotCache_, windowIdentityMap_,
-                      config_.hiddenKeys};
+  ScanContext context{platform_,          iconCache_,         snapshotCache_,
+                      windowIdentityMap_, config_.hiddenKeys, pictures_};
   ScanOutcome outcome = scanLiveMenuBar(context, forceRefreshSnapshots);
   assign(axTrusted_, outcome.axTrusted, StoreField::axTrusted);
   assign(screenWidth_, outcome.screenWidth, StoreField::screenWidth);
@@ -50,10 +50,7 @@ void WrenfoldStore::scanMenuBar(bool forceRefreshSnapshots) {
     spacerWindowX_ = outcome.spacer->x;
     spacerWindowWidth_ = outcome.spacer->width;
   }
-  if (outcome.identityMapShouldBeSaved) {
-    platform_.files->writeFileAtomically(windowMapURL_,
-                                         encodeWindowIdentityMap(windowIdentityMap_));
-  }
+  if (outcome.identityMapShouldBeSaved) saveWindowIdentityMap();
   publishScannedItems(std::move(outcome.records));
 }
 

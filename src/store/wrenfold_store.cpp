@@ -24,15 +24,16 @@ WrenfoldStore::ChangeScope::~ChangeScope() {
   }
 }
 
-std::shared_ptr<WrenfoldStore> WrenfoldStore::create(Platform platform) {
-  auto store = std::make_shared<WrenfoldStore>(ConstructionKey{}, std::move(platform));
+std::shared_ptr<WrenfoldStore> WrenfoldStore::create(Platform platform, ScanPictures pictures) {
+  auto store = std::make_shared<WrenfoldStore>(ConstructionKey{}, std::move(platform), pictures);
   store->scheduleStartupScans();
   return store;
 }
 
-WrenfoldStore::WrenfoldStore(ConstructionKey, Platform platform)
+WrenfoldStore::WrenfoldStore(ConstructionKey, Platform platform, ScanPictures pictures)
     : platform_(std::move(platform)),
       iconCache_(platform_.workspace, platform_.files),
+      pictures_(pictures),
       itemActions_(
           platform_, *this,
           platform_.files->homeDirectory() + "/.config/wrenfold/uninstall-in-progress.json"),
@@ -59,8 +60,19 @@ void WrenfoldStore::changed(StoreField which) {
 void WrenfoldStore::loadWindowIdentityMap() {
   std::optional<std::string> text = platform_.files->readFile(windowMapURL_);
   if (!text) return;
+  savedWindowMap_ = *text;
   if (auto decoded = decodeWindowIdentityMap(*text)) {
     windowIdentityMap_ = keepRestorableIdentities(std::move(*decoded));
+  }
+}
+
+// Every scan after an apply finds the same windows: the disk is written only when the map says
+// something new.
+void WrenfoldStore::saveWindowIdentityMap() {
+  std::string encoded = encodeWindowIdentityMap(windowIdentityMap_);
+  if (encoded == savedWindowMap_) return;
+  if (platform_.files->writeFileAtomically(windowMapURL_, encoded)) {
+    savedWindowMap_ = std::move(encoded);
   }
 }
 

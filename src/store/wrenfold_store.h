@@ -12,6 +12,7 @@
 #include "capture/addable_candidate.h"
 #include "capture/app_icon_cache.h"
 #include "capture/menu_bar_geometry.h"
+#include "capture/menu_bar_scan.h"
 #include "capture/snapshot_cache.h"
 #include "capture/window_identity_cache.h"
 #include "model/item_list_view.h"
@@ -47,9 +48,10 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>,
 
   // Builds the store and runs its start-up sequence: configuration directory, file locations,
   // window map, configuration, candidates; then schedules the two start-up scans. Nothing is
-  // written.
-  static std::shared_ptr<WrenfoldStore> create(Platform platform);
-  WrenfoldStore(ConstructionKey, Platform platform);
+  // written. Its scans take pictures unless told to skip them.
+  static std::shared_ptr<WrenfoldStore> create(Platform platform,
+                                               ScanPictures pictures = ScanPictures::taken);
+  WrenfoldStore(ConstructionKey, Platform platform, ScanPictures pictures);
 
   ObserverId subscribe(Observer observer) { return notifier_.subscribe(std::move(observer)); }
   void unsubscribe(ObserverId id) { notifier_.unsubscribe(id); }
@@ -217,6 +219,7 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>,
   void afterDelay(double seconds, std::function<void()> work) override;
   void rescanSoon(double seconds) override;
   void loadWindowIdentityMap();
+  void saveWindowIdentityMap();
   void seedPinnedKeys(const std::vector<MenuBarItemRecord>& records);
   void takeLiveOrder(const std::vector<MenuBarItemRecord>& records);
   void selectFirstMovableItemIfNone();
@@ -257,9 +260,12 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>,
   bool activePresetPendingOnFirstScan_ = false;
   std::string configURL_;
   std::string windowMapURL_;
+  // The window map as the disk holds it, from the load or the last write.
+  std::string savedWindowMap_;
   WindowIdentityMap windowIdentityMap_;
   SnapshotCache snapshotCache_;
   AppIconCache iconCache_;
+  ScanPictures pictures_;
   ItemActions itemActions_;
   MenuBarApplier applier_;
 

@@ -152,7 +152,9 @@ std::vector<std::string> misplacedBefore(const sim::World& before, const ApplyTa
 
 std::vector<std::string> draggedDuring(const sim::World& before, const sim::World& after) {
   std::vector<std::string> dragged;
-  for (std::size_t index = before.events.size(); index < after.events.size(); ++index) {
+  const auto since = static_cast<std::size_t>(after.eventsLogged - before.eventsLogged);
+  for (std::size_t index = after.events.size() - std::min(since, after.events.size());
+       index < after.events.size(); ++index) {
     const sim::SimEvent& event = after.events[index];
     if (event.kind == "drag" && !event.detail.empty()) dragged.push_back(event.detail[0]);
   }

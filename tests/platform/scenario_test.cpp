@@ -10,6 +10,7 @@
 #include "platform/sim/scenario/default_scenario.h"
 #include "platform/sim/scenario/world_state_file.h"
 #include "platform/sim/window_server/menu_bar_layout.h"
+#include "platform/sim/world_events.h"
 #include "support/temp_dir.h"
 
 namespace wrenfold::sim {
@@ -112,7 +113,7 @@ TEST(ScenarioTest, ASavedWorldLoadsBackEqualAfterTheMacHasMovedOn) {
   world.commandKeyDown = true;
   world.cursor = Point{851.5, 11};
   layOutMenuBar(world);  // as the window server does after every change
-  world.events.push_back(SimEvent{1797076803.25, "trash", {"/Users/ivarrow/x", "ü"}});
+  logEvent(world, 1797076803.25, "trash", {"/Users/ivarrow/x", "ü"});
 
   const std::string saved = saveWorld(world);
   const ScenarioLoad reloaded = loadScenario(saved, "saved.json");
@@ -121,6 +122,23 @@ TEST(ScenarioTest, ASavedWorldLoadsBackEqualAfterTheMacHasMovedOn) {
   EXPECT_EQ(reloaded.scenario->world, world);
   EXPECT_TRUE(reloaded.scenario->files.empty());
   EXPECT_EQ(saveWorld(reloaded.scenario->world), saved);
+}
+
+TEST(ScenarioTest, TheEventLogKeepsTheLatestEventsAndCountsEveryOneAcrossASave) {
+  World world = loaded(defaultScenarioText());
+  const std::uint64_t before = world.eventsLogged;
+  const std::size_t logged = 5 * kEventsKept;
+  for (std::size_t index = 0; index < logged; ++index) {
+    logEvent(world, 1797076803.0 + static_cast<double>(index), "click", {std::to_string(index)});
+  }
+
+  EXPECT_GE(world.events.size(), kEventsKept);
+  EXPECT_LE(world.events.size(), 2 * kEventsKept);
+  EXPECT_EQ(world.events.back().detail, std::vector<std::string>{std::to_string(logged - 1)});
+  EXPECT_EQ(world.eventsLogged, before + logged);
+  const ScenarioLoad reloaded = loadScenario(saveWorld(world), "saved.json");
+  ASSERT_TRUE(reloaded.scenario) << reloaded.error;
+  EXPECT_EQ(reloaded.scenario->world.eventsLogged, before + logged);
 }
 
 struct BrokenScenario {

@@ -185,10 +185,10 @@ TEST_F(StoreScanTest, IdentitiesOfWindowsThatAreGoneAreForgottenUnlessTheListIsU
 }
 
 TEST_F(StoreScanTest, StartupScansComeAtTheirTimesAndNeverOutliveTheStore) {
+  // The first comes as soon as the launch that made the store returns to the queue.
   auto store = WrenfoldStore::create(platform_);
-  time_->advance(Seconds(0.05));
   EXPECT_THAT(store->items(), IsEmpty());
-  time_->advance(Seconds(0.02));
+  time_->advance(Seconds(0.001));
   EXPECT_THAT(store->items(), Not(IsEmpty()));
 
   auto released = WrenfoldStore::create(platform_);

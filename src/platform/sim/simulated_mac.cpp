@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/sim/world_events.h"
+
 namespace wrenfold::sim {
 namespace {
 
@@ -64,9 +66,7 @@ void SimulatedMac::keepWorldBeforeTrashing(WorldKeeper keeper) { worldKeeper_ = 
 
 void SimulatedMac::record(std::string kind, std::vector<std::string> detail) {
   const double now = time_.clock->now().count();
-  withWorld([&](World& world) {
-    world.events.push_back(SimEvent{now, std::move(kind), std::move(detail)});
-  });
+  withWorld([&](World& world) { logEvent(world, now, std::move(kind), std::move(detail)); });
 }
 
 std::uint64_t SimulatedMac::observeChanges(ChangeObserver observer) {

@@ -234,7 +234,12 @@ struct World {
   std::int32_t nextPid = 400;
   std::uint32_t nextWindowNumber = 100;
 
+  // The latest events, oldest first. Only the latest are kept (see logEvent), so a Mac that runs
+  // for months holds, and saves, no more than a few hundred.
   std::vector<SimEvent> events;
+  // Every event ever logged, the forgotten ones too: what happened since a moment is the
+  // difference of two counts, whatever the log has forgotten in between.
+  std::uint64_t eventsLogged = 0;
   friend bool operator==(const World&, const World&) = default;
 };
 

@@ -6,7 +6,8 @@
 namespace wrenfold {
 
 LaunchedProgram launchProgram(const Platform& platform,
-                              std::function<void(MouseButton)> statusItemClicked) {
+                              std::function<void(MouseButton)> statusItemClicked,
+                              ScanPictures pictures) {
   platform.workspace->setActivationPolicy(ActivationPolicy::accessory);
   writeLaunchPositions(*platform.preferences);
   LaunchedProgram program;
@@ -14,7 +15,7 @@ LaunchedProgram launchProgram(const Platform& platform,
   keepStoredSpacerPositionWithinReach(platform);
   platform.preferences->synchronize();
   std::shared_ptr<StatusItem> spacer = createSpacer(*platform.statusBar);
-  program.store = WrenfoldStore::create(platform);
+  program.store = WrenfoldStore::create(platform, pictures);
   program.store->adoptSpacerStatusItem(std::move(spacer));
   return program;
 }

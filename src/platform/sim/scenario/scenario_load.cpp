@@ -145,6 +145,8 @@ void readSession(JsonObject& root, World& world) {
   if (const auto events = root.find("events")) {
     world.events = readEvents(*events);
   }
+  root.read("eventsLogged", world.eventsLogged);
+  world.eventsLogged = std::max<std::uint64_t>(world.eventsLogged, world.events.size());
 }
 
 Scenario readScenario(const Json& document) {

@@ -54,10 +54,12 @@ std::string saveWorld(const World& world) {
       {"commandKeyDown", world.commandKeyDown},
       {"heldItem", world.heldItem ? writeHeldItem(*world.heldItem) : Json()},
       {"pressedItem", world.pressedItem ? Json(*world.pressedItem) : Json()},
-      {"events", writeEvents(world.events)}};
+      {"events", writeEvents(world.events)},
+      {"eventsLogged", world.eventsLogged}};
   // A string the program put into the world that is not valid UTF-8 is saved with replacement
-  // characters rather than failing the whole save.
-  return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  // characters rather than failing the whole save. On one line: every command reads and writes
+  // it, and `wrenfold world` is where a person reads it.
+  return document.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace wrenfold::sim

@@ -1,4 +1,4 @@
-#include "resident_memory.h"
+#include "process_memory.h"
 
 #include <malloc.h>
 #include <unistd.h>
@@ -7,8 +7,13 @@
 
 namespace wrenfold {
 
-std::size_t residentBytesInUse() {
-  ::malloc_trim(0);
+std::size_t heapBytesInUse() {
+  // Large blocks are mapped on their own, outside the arenas' count.
+  const struct mallinfo2 heap = ::mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+std::size_t residentBytes() {
   std::ifstream statm("/proc/self/statm");
   std::size_t totalPages = 0;
   std::size_t residentPages = 0;

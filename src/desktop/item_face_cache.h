@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPixmap>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sim/world.h"
+
+namespace wrenfold {
+
+// The status items' faces as the window server draws them, each kept until something it is drawn
+// from changes. A drag repaints the bar many times a second with the same faces at new places,
+// and drawing a face is most of the cost of a frame.
+class ItemFaceCache {
+ public:
+  const QPixmap& face(const sim::SimStatusItem& item, const sim::ScreenState& screen,
+                      std::int64_t localTime);
+  // Forgets the faces of the items that are no longer shown.
+  void keepOnly(const std::vector<sim::SimStatusItem>& shown);
+
+ private:
+  struct Face {
+    sim::SimStatusItem drawnFrom;  // where it stands left out
+    sim::ScreenState screen;
+    std::int64_t minute = 0;  // for a face that shows the time
+    QPixmap pixmap;
+  };
+  std::unordered_map<std::uint32_t, Face> faces_;
+};
+
+}  // namespace wrenfold
