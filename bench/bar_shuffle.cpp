@@ -24,10 +24,9 @@ int dragsLoggedSince(sim::SimulatedMac& mac, std::uint64_t mark) {
   return mac.withWorld([mark](const sim::World& world) {
     const auto since = static_cast<std::ptrdiff_t>(
         std::min<std::uint64_t>(world.eventsLogged - mark, world.events.size()));
-    return static_cast<int>(std::count_if(world.events.end() - since, world.events.end(),
-                                          [](const sim::SimEvent& event) {
-                                            return event.kind == std::string("drag");
-                                          }));
+    return static_cast<int>(std::count_if(
+        world.events.end() - since, world.events.end(),
+        [](const sim::SimEvent& event) { return event.kind == std::string("drag"); }));
   });
 }
 

@@ -26,7 +26,7 @@ namespace wrenfold {
 namespace {
 
 constexpr int kApplies = 4;
-constexpr int kPollMs = 20;
+constexpr int kPollMs = 50;
 // After the start-up scans, and after each apply for the work it leaves queued (the closing
 // rescan, the saves), before the processor time is read.
 constexpr int kSettleMs = 1500;
@@ -46,17 +46,18 @@ QPushButton* applyButton(StudioWindow& studio) {
   return nullptr;
 }
 
-bool isApplying(StudioWindow& studio) { return applyButton(studio)->text() == "Applying..."; }
+bool isApplying(const QPushButton& apply) { return apply.text() == "Applying..."; }
 
 // Calls `next` once `ready` holds, looking every few milliseconds.
 void when(std::function<bool()> ready, std::function<void()> next) {
   auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, [poll, ready = std::move(ready), next = std::move(next)] {
-    if (!ready()) return;
-    poll->deleteLater();
-    poll->stop();
-    next();
-  });
+  QObject::connect(poll, &QTimer::timeout,
+                   [poll, ready = std::move(ready), next = std::move(next)] {
+                     if (!ready()) return;
+                     poll->deleteLater();
+                     poll->stop();
+                     next();
+                   });
   poll->start(kPollMs);
 }
 
@@ -66,6 +67,7 @@ class Drive {
     when([] { return showsItems(openWindow<StudioWindow>()) && openWindow<DesktopMenuBarView>(); },
          [this] {
            studio_ = openWindow<StudioWindow>();
+           apply_ = applyButton(*studio_);
            mac_ = openWindow<DesktopMenuBarView>()->mac();
            QTimer::singleShot(kSettleMs, [this] { applyOnce(); });
          });
@@ -76,33 +78,33 @@ class Drive {
     shuffleTheBar(*mac_, random_);
     const std::uint64_t mark = eventsLogged(*mac_);
     const double before = processorMilliseconds();
-    applyButton(*studio_)->click();
-    when([this] { return isApplying(*studio_); },
+    // The button says "Applying..." from the click on, while the drags run on their own thread.
+    apply_->click();
+    when([this] { return !isApplying(*apply_); },
          [this, mark, before] {
-           when([this] { return !isApplying(*studio_); },
-                [this, mark, before] {
-                  QTimer::singleShot(kSettleMs, [this, mark, before] {
-                    applyMs_ += processorMilliseconds() - before;
-                    drags_ += dragsLoggedSince(*mac_, mark);
-                    if (++applies_ < kApplies) return applyOnce();
-                    closeTheStudio();
-                  });
-                });
+           QTimer::singleShot(kSettleMs, [this, mark, before] {
+             applyMs_ += processorMilliseconds() - before;
+             drags_ += dragsLoggedSince(*mac_, mark);
+             if (++applies_ < kApplies) return applyOnce();
+             closeTheStudio();
+           });
          });
   }
 
   void closeTheStudio() {
     studio_->close();
     QTimer::singleShot(kAfterCloseMs, [this] {
-      std::printf("{\"apply_cpu_ms\": %.3f, \"applies\": %d, \"drags\": %d, "
-                  "\"resident_after_close\": %zu, \"heap_after_close\": %zu}\n",
-                  applyMs_, applies_, drags_, residentBytes(), heapBytesInUse());
+      std::printf(
+          "{\"apply_cpu_ms\": %.3f, \"applies\": %d, \"drags\": %d, "
+          "\"resident_after_close\": %zu, \"heap_after_close\": %zu}\n",
+          applyMs_, applies_, drags_, residentBytes(), heapBytesInUse());
       std::fflush(stdout);
       ::_exit(0);
     });
   }
 
   StudioWindow* studio_ = nullptr;
+  QPushButton* apply_ = nullptr;
   std::shared_ptr<sim::SimulatedMac> mac_;
   std::mt19937 random_{5};
   int applies_ = 0;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <iostream>
 #include <memory>
@@ -26,7 +27,11 @@
 namespace wrenfold {
 namespace {
 
-constexpr int kWorldSaveIntervalMs = 1000;
+// The world is saved once it has rested this long, and at the latest this long after its first
+// unsaved change, however busy it stays: an apply changes it many times a second for seconds on
+// end, and every save writes all of it.
+constexpr int kWorldRestBeforeSaveMs = 1000;
+constexpr int kLongestUnsavedMs = 10000;
 constexpr char kDesktopWindowTitle[] = "Simulated Mac · Menu Bar";
 
 // The Mac's services, except what this machine does for real: alerts on its display, its
@@ -74,19 +79,28 @@ class OpenedMac {
   // False when this copy handed the user over to the one already running.
   bool launch(std::unique_ptr<StudioWindow> openingStudio) {
     if (!delegate_.applicationDidFinishLaunching(std::move(openingStudio))) return false;
-    // At most one save a second while the world changes, and none while it rests.
     saving_.setSingleShot(true);
-    saving_.setInterval(kWorldSaveIntervalMs);
-    QObject::connect(&saving_, &QTimer::timeout, [this] { saveWorld(*mac_, dataDirectory_); });
-    worldChanges_ = std::make_unique<WorldChangeWatch>(mac_, &saving_, [this] {
-      if (!saving_.isActive()) saving_.start();
-    });
+    saving_.setInterval(kWorldRestBeforeSaveMs);
+    QObject::connect(&saving_, &QTimer::timeout, [this] { saveNow(); });
+    worldChanges_ = std::make_unique<WorldChangeWatch>(mac_, &saving_, [this] { worldChanged(); });
     QObject::connect(qApp, &QApplication::aboutToQuit, &saving_,
                      [this] { saveWorld(*mac_, dataDirectory_); });
     return true;
   }
 
  private:
+  void worldChanged() {
+    if (!unsavedSince_.isValid()) unsavedSince_.start();
+    if (unsavedSince_.elapsed() >= kLongestUnsavedMs) return saveNow();
+    saving_.start();
+  }
+
+  void saveNow() {
+    saving_.stop();
+    unsavedSince_.invalidate();
+    saveWorld(*mac_, dataDirectory_);
+  }
+
   static Platform startedPlatform(const std::shared_ptr<sim::SimulatedMac>& mac,
                                   const std::string& dataDirectory) {
     mac->useHostProcesses(std::make_shared<ThisMachineProcesses>());
@@ -105,6 +119,7 @@ class OpenedMac {
   DesktopMenuBarView desktop_;
   WrenfoldAppDelegate delegate_;
   QTimer saving_;
+  QElapsedTimer unsavedSince_;
   std::unique_ptr<WorldChangeWatch> worldChanges_;
 };
 

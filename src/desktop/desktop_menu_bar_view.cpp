@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "model/own_status_items.h"
@@ -122,13 +123,33 @@ void DesktopMenuBarView::repaintWhenTheBarChanged() {
   clockTick_.start(static_cast<int>(std::ceil(untilNextMinute * 1000.0)));
   const bool barChanged = now != lastDrawn_;
   const bool minuteChanged = minute != lastClockMinute_;
+  const QRegion changed = barChanged ? changedArea(lastDrawn_, now) : QRegion();
   lastDrawn_ = std::move(now);
   lastClockMinute_ = minute;
   if (barChanged) {
-    update();
+    update(changed);
   } else if (minuteChanged) {
     updateClocks();
   }
+}
+
+// Only where an item was or now is: a drag moves two or three items at a time, many times a
+// second, and the rest of the bar and the desktop below stay as they were.
+QRegion DesktopMenuBarView::changedArea(const std::vector<DrawnItem>& before,
+                                        const std::vector<DrawnItem>& after) const {
+  const double barHeight =
+      mac_->withWorld([](const sim::World& world) { return world.screen.menuBarHeight; });
+  QRegion changed;
+  const auto addWhereChanged = [&](const std::vector<DrawnItem>& from,
+                                   const std::vector<DrawnItem>& to) {
+    for (const DrawnItem& item : from) {
+      if (std::ranges::find(to, item) != to.end()) continue;
+      changed += QRectF(item.x, 0, item.width, barHeight).toAlignedRect();
+    }
+  };
+  addWhereChanged(before, after);
+  addWhereChanged(after, before);
+  return changed;
 }
 
 // A program that runs for weeks must not draw the whole desktop every minute for a clock.
@@ -143,10 +164,13 @@ void DesktopMenuBarView::updateClocks() {
 }
 
 void DesktopMenuBarView::paintEvent(QPaintEvent* event) {
-  const BarPicture picture = mac_->withWorld([](const sim::World& world) {
+  const QRectF dirty = event->rect();
+  // Only the items in the part being drawn are copied out: a drag redraws a few items at a time.
+  const BarPicture picture = mac_->withWorld([&dirty](const sim::World& world) {
     BarPicture taken{world.screen, {}, world.timeZoneOffsetSeconds};
     for (const sim::SimStatusItem& item : world.statusItems) {
-      if (item.visible && item.onScreen) taken.items.push_back(item);
+      const QRectF face(item.x, item.y, sim::statusItemWidth(item), world.screen.menuBarHeight);
+      if (item.visible && item.onScreen && dirty.intersects(face)) taken.items.push_back(item);
     }
     return taken;
   });
@@ -154,7 +178,6 @@ void DesktopMenuBarView::paintEvent(QPaintEvent* event) {
       static_cast<std::int64_t>(std::floor(platform_.clock->now().count())) + picture.localTime;
 
   QPainter painter(this);
-  const QRectF dirty = event->rect();
   const double barHeight = picture.screen.menuBarHeight;
   const QRectF desktop(0, barHeight, width(), height() - barHeight);
   if (dirty.intersects(desktop)) paintDesktop(painter, desktop);
@@ -163,11 +186,9 @@ void DesktopMenuBarView::paintEvent(QPaintEvent* event) {
     paintAppMenus(painter, menus, picture.screen.menuBarColor);
   }
   for (const sim::SimStatusItem& item : picture.items) {
-    const QRectF face(item.x, item.y, sim::statusItemWidth(item), barHeight);
-    if (!dirty.intersects(face)) continue;
     painter.drawPixmap(QPointF(item.x, item.y), faces_.face(item, picture.screen, localTime));
   }
-  faces_.keepOnly(picture.items);
+  faces_.keepOnly(lastDrawn_);
   if (picture.screen.notch) paintNotch(painter, *picture.screen.notch, barHeight);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -51,6 +52,8 @@ class DesktopMenuBarView : public QWidget {
   };
 
   void repaintWhenTheBarChanged();
+  QRegion changedArea(const std::vector<DrawnItem>& before,
+                      const std::vector<DrawnItem>& after) const;
   std::vector<DrawnItem> barNow() const;
   void updateClocks();
   void post(InputEventType type, QPointF position, bool withCommand);

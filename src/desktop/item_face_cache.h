@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -16,12 +17,18 @@ class ItemFaceCache {
  public:
   const QPixmap& face(const sim::SimStatusItem& item, const sim::ScreenState& screen,
                       std::int64_t localTime);
-  // Forgets the faces of the items that are no longer shown.
-  void keepOnly(const std::vector<sim::SimStatusItem>& shown);
+  // Forgets the faces of the items that are gone.
+  template <typename Item>
+  void keepOnly(const std::vector<Item>& present) {
+    std::erase_if(faces_, [&](const auto& entry) {
+      return std::ranges::none_of(
+          present, [&](const Item& item) { return item.windowNumber == entry.first; });
+    });
+  }
 
  private:
   struct Face {
-    sim::SimStatusItem drawnFrom;  // where it stands left out
+    sim::SimStatusItem drawnFrom;
     sim::ScreenState screen;
     std::int64_t minute = 0;  // for a face that shows the time
     QPixmap pixmap;

@@ -67,6 +67,15 @@ OnMenuBarRow::OnMenuBarRow(std::shared_ptr<WrenfoldStore> store, MenuBarItemReco
   setPlace(index, look);
 }
 
+bool OnMenuBarRow::showsAsIs(const MenuBarItemRecord& item) const {
+  if (item_->id != item->id) return false;
+  MenuBarItemFields placedAsNew = item_.fields();
+  placedAsNew.x = item->x;
+  placedAsNew.y = item->y;
+  placedAsNew.axElement = item->axElement;
+  return placedAsNew == item.fields();
+}
+
 void OnMenuBarRow::setPlace(int index, Look look) {
   slot_->setText(QString::number(index + 1));
   caption_->setFullText(QString::fromStdString(onMenuBarRowCaption(item_.fields(), index, fixed_)));

@@ -64,10 +64,11 @@ void OnMenuBarRowList::rebuild() {
                                   .dragged = columnDraggedItemId_ == item->id,
                                   .moved = store_->modifiedItemIds().contains(item->id)};
     auto kept =
-        std::ranges::find_if(previous, [&](OnMenuBarRow* row) { return row->item() == item; });
+        std::ranges::find_if(previous, [&](OnMenuBarRow* row) { return row->showsAsIs(item); });
     if (kept != previous.end()) {
       rows_.push_back(*kept);
       previous.erase(kept);
+      rows_.back()->takeRecord(item);
       rows_.back()->setPlace(index, look);
     } else {
       rows_.push_back(new OnMenuBarRow(store_, item, index, look, this));
