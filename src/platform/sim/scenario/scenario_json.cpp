@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <variant>
 
 namespace wrenfold::sim {
 namespace {
@@ -26,7 +27,9 @@ const char* typeName(const Json& value) {
 }
 
 // Walks the document once more to find a key given twice in one object, which the parser itself
-// resolves by keeping the last value, and nesting deeper than the readers may recurse.
+// resolves by keeping the last value, and nesting deeper than the readers may recurse. Where a
+// value stands is kept as steps and spelled out as a pointer only for a problem: a saved world
+// is read by every command, and nearly always has none.
 class StructureChecker final : public nlohmann::json_sax<Json> {
  public:
   std::optional<ScenarioProblem> problem;
@@ -47,7 +50,8 @@ class StructureChecker final : public nlohmann::json_sax<Json> {
   bool parse_error(std::size_t, const std::string&,
                    const nlohmann::detail::exception& error) override {
     if (dynamic_cast<const nlohmann::json::out_of_range*>(&error)) {
-      problem = ScenarioProblem{nextPlace(), "the number is out of range"};
+      const std::string place = frames_.empty() ? "" : pointerOf(nextStep());
+      problem = ScenarioProblem{place, "the number is out of range"};
     }
     return false;
   }
@@ -55,7 +59,7 @@ class StructureChecker final : public nlohmann::json_sax<Json> {
   bool key(string_t& key) override {
     Frame& frame = frames_.back();
     if (!frame.keys.insert(key).second) {
-      problem = ScenarioProblem{childPointer(frame.pointer, key), "the key is given twice"};
+      problem = ScenarioProblem{pointerOf(key), "the key is given twice"};
       return false;
     }
     frame.currentKey = key;
@@ -63,37 +67,53 @@ class StructureChecker final : public nlohmann::json_sax<Json> {
   }
 
  private:
+  using Step = std::variant<std::size_t, std::string>;
+
   struct Frame {
-    std::string pointer;
+    Step step;  // where the object or array stands in its parent
     bool isArray = false;
     std::size_t nextIndex = 0;
     std::string currentKey;
     std::set<std::string> keys;
   };
 
-  // The place of the value that starts now, counting it as the next element of an array.
-  std::string nextPlace() {
-    if (frames_.empty()) {
-      return "";
-    }
-    Frame& parent = frames_.back();
-    return parent.isArray ? childPointer(parent.pointer, parent.nextIndex++)
-                          : childPointer(parent.pointer, parent.currentKey);
+  // The step to the value that starts now within the innermost object or array.
+  Step nextStep() const {
+    const Frame& parent = frames_.back();
+    return parent.isArray ? Step(parent.nextIndex) : Step(parent.currentKey);
+  }
+
+  // The pointer to a value one step inside the innermost object or array.
+  std::string pointerOf(const Step& last) const {
+    std::string pointer;
+    const auto append = [&pointer](const Step& step) {
+      pointer = std::holds_alternative<std::size_t>(step)
+                    ? childPointer(pointer, std::get<std::size_t>(step))
+                    : childPointer(pointer, std::get<std::string>(step));
+    };
+    for (std::size_t depth = 1; depth < frames_.size(); ++depth) append(frames_[depth].step);
+    if (!frames_.empty()) append(last);
+    return pointer;
   }
 
   bool element() {
-    nextPlace();
+    if (!frames_.empty() && frames_.back().isArray) ++frames_.back().nextIndex;
     return true;
   }
 
   bool open(bool isArray) {
-    std::string place = nextPlace();
+    if (frames_.empty()) {
+      frames_.push_back(Frame{Step(std::size_t{0}), isArray});
+      return true;
+    }
+    const Step step = nextStep();
+    element();
     if (frames_.size() == kMaxScenarioDepth) {
       problem = ScenarioProblem{
-          std::move(place), "nested deeper than " + std::to_string(kMaxScenarioDepth) + " levels"};
+          pointerOf(step), "nested deeper than " + std::to_string(kMaxScenarioDepth) + " levels"};
       return false;
     }
-    frames_.push_back(Frame{std::move(place), isArray});
+    frames_.push_back(Frame{step, isArray});
     return true;
   }
 
