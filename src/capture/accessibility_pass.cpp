@@ -101,7 +101,7 @@ class ChildReader {
               std::unordered_set<std::uint32_t>& claimed, std::vector<MenuBarItemRecord>& records)
       : context_(context),
         geometry_(geometry),
-        windows_(windows),
+        windows_(windows, claimed, context.windowIdentityMap),
         clockText_(clockText),
         claimed_(claimed),
         records_(records) {}
@@ -111,7 +111,7 @@ class ChildReader {
  private:
   ScanContext& context_;
   const MenuBarGeometry& geometry_;
-  const std::vector<StatusItemWindow>& windows_;
+  WindowIndex windows_;
   const std::string& clockText_;
   std::unordered_set<std::uint32_t>& claimed_;
   std::vector<MenuBarItemRecord>& records_;
@@ -139,8 +139,7 @@ void ChildReader::read(const AppUnderScan& app, AccessibilityElement child, long
       inferSymbolAndShortText(app.clues, title, desc, childSize.width, clockText_);
 
   WindowMatch match = matchWindowForChild(
-      {app.bundleId, title, viewOf(inferred.ccKey), childPosition.x, childSize.width}, windows_,
-      claimed_, context_.windowIdentityMap);
+      {app.bundleId, title, viewOf(inferred.ccKey), childPosition.x, childSize.width}, windows_);
   if (match.skipChild) return;
   const StatusItemWindow* window = match.windowIndex ? &windows_[*match.windowIndex] : nullptr;
   if (childPosition.x <= 0.0 && !window) return;
