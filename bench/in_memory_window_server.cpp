@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -45,9 +47,18 @@ class RememberedWindowImages final : public WindowImages {
   std::unordered_map<std::uint32_t, std::optional<Image>> images_;
 };
 
-// The attributes of one element; an element is asked for a handful, so they are found by
-// comparing names rather than by hashing them.
-using ElementAnswers = std::vector<std::pair<std::string, AccessibilityValue>>;
+// One attribute of one element, the attribute by the number it got when first asked for.
+struct Question {
+  std::uint64_t token = 0;
+  std::size_t attribute = 0;
+  friend bool operator==(const Question&, const Question&) = default;
+};
+
+struct QuestionHash {
+  std::size_t operator()(const Question& question) const {
+    return std::hash<std::uint64_t>{}(question.token * 31 + question.attribute);
+  }
+};
 
 class RememberedAccessibility final : public Accessibility {
  public:
@@ -68,23 +79,31 @@ class RememberedAccessibility final : public Accessibility {
   void setMessagingTimeout(AccessibilityElement, double) override {}
   AccessibilityValue copyAttributeValue(AccessibilityElement element,
                                         const std::string& attribute) override {
-    ElementAnswers& answers = attributes_[element.token];
-    for (const auto& [name, value] : answers) {
-      if (name == attribute) return value;
-    }
-    recall_->noteLiveQuestion();
-    return answers.emplace_back(attribute, live_->copyAttributeValue(element, attribute)).second;
+    return recall_->answer(answers_, Question{element.token, attributeNumber(attribute)},
+                           [&] { return live_->copyAttributeValue(element, attribute); });
   }
   bool performAction(AccessibilityElement element, const std::string& action) override {
     return live_->performAction(element, action);
   }
 
  private:
+  // The scan asks for a handful of attributes: comparing a name with those is cheaper than
+  // hashing it with every question.
+  std::size_t attributeNumber(const std::string& attribute) {
+    auto known = std::ranges::find(attributeNames_, attribute);
+    if (known != attributeNames_.end()) {
+      return static_cast<std::size_t>(known - attributeNames_.begin());
+    }
+    attributeNames_.push_back(attribute);
+    return attributeNames_.size() - 1;
+  }
+
   std::shared_ptr<Accessibility> live_;
   std::shared_ptr<Recall> recall_;
   std::optional<bool> trusted_;
   std::unordered_map<std::int32_t, AccessibilityElement> applications_;
-  std::unordered_map<std::uint64_t, ElementAnswers> attributes_;
+  std::vector<std::string> attributeNames_;
+  std::unordered_map<Question, AccessibilityValue, QuestionHash> answers_;
 };
 
 }  // namespace
