@@ -60,6 +60,11 @@ struct QuestionHash {
   }
 };
 
+struct Answered {
+  Question question;
+  AccessibilityValue answer;
+};
+
 class RememberedAccessibility final : public Accessibility {
  public:
   RememberedAccessibility(std::shared_ptr<Accessibility> live, std::shared_ptr<Recall> recall)
@@ -79,8 +84,19 @@ class RememberedAccessibility final : public Accessibility {
   void setMessagingTimeout(AccessibilityElement, double) override {}
   AccessibilityValue copyAttributeValue(AccessibilityElement element,
                                         const std::string& attribute) override {
-    return recall_->answer(answers_, Question{element.token, attributeNumber(attribute)},
-                           [&] { return live_->copyAttributeValue(element, attribute); });
+    const Question question{element.token, attributeNumber(attribute)};
+    // Every scan asks the same questions in the same order, so the one after the last answered
+    // is most likely the one asked: a scan walks the transcript front to back.
+    if (next_ < transcript_.size() && transcript_[next_].question == question) {
+      return transcript_[next_++].answer;
+    }
+    auto [place, added] = places_.try_emplace(question, transcript_.size());
+    if (added) {
+      recall_->noteLiveQuestion();
+      transcript_.push_back({question, live_->copyAttributeValue(element, attribute)});
+    }
+    next_ = place->second + 1;
+    return transcript_[place->second].answer;
   }
   bool performAction(AccessibilityElement element, const std::string& action) override {
     return live_->performAction(element, action);
@@ -103,7 +119,10 @@ class RememberedAccessibility final : public Accessibility {
   std::optional<bool> trusted_;
   std::unordered_map<std::int32_t, AccessibilityElement> applications_;
   std::vector<std::string> attributeNames_;
-  std::unordered_map<Question, AccessibilityValue, QuestionHash> answers_;
+  // Every question in the order first asked, and where each stands in it.
+  std::vector<Answered> transcript_;
+  std::unordered_map<Question, std::size_t, QuestionHash> places_;
+  std::size_t next_ = 0;
 };
 
 }  // namespace

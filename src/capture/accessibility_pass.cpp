@@ -188,8 +188,10 @@ std::unordered_set<std::int32_t> collectAccessibilityRecords(
     const std::string& clockText, std::unordered_set<std::uint32_t>& claimed, KeptRecords& kept) {
   ChildReader reader(context, geometry, windows, clockText, claimed, kept);
   const Platform& platform = context.platform;
+  const std::vector<const RunningApplication*> applications = applicationsToAsk(running);
   std::unordered_set<std::int32_t> answered;
-  for (const RunningApplication* asked : applicationsToAsk(running)) {
+  answered.reserve(applications.size());
+  for (const RunningApplication* asked : applications) {
     context.iconCache.fastAppIcon(asked->processIdentifier);
     auto children = statusItemElements(*platform.accessibility, asked->processIdentifier);
     if (!children || children->empty()) continue;
