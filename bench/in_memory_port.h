@@ -20,7 +20,7 @@ class InMemoryPort {
 
   const Platform& platform() const { return platform_; }
   // From now on every question should find its answer kept.
-  void seal() { recall_->sealed = true; }
+  void seal() { recall_->seal(); }
   // Questions that had to reach the live platform after seal(): a figure that counts any of them
   // measures the live platform too.
   std::size_t lateQuestions() const { return recall_->lateQuestions; }

@@ -68,7 +68,10 @@ struct Answered {
 class RememberedAccessibility final : public Accessibility {
  public:
   RememberedAccessibility(std::shared_ptr<Accessibility> live, std::shared_ptr<Recall> recall)
-      : live_(std::move(live)), recall_(std::move(recall)) {}
+      : live_(std::move(live)), recall_(std::move(recall)) {
+    recall_->compactions.emplace_back(
+        [this] { transcript_ = std::vector<Answered>(transcript_.begin(), transcript_.end()); });
+  }
 
   bool isProcessTrusted() override {
     return recall_->answer(trusted_, [&] { return live_->isProcessTrusted(); });

@@ -15,7 +15,11 @@ namespace {
 class RememberedWorkspace final : public Workspace {
  public:
   RememberedWorkspace(std::shared_ptr<Workspace> live, std::shared_ptr<Recall> recall)
-      : live_(std::move(live)), recall_(std::move(recall)) {}
+      : live_(std::move(live)), recall_(std::move(recall)) {
+    recall_->compactions.emplace_back([this] {
+      if (running_) running_.emplace(std::vector<RunningApplication>(*running_));
+    });
+  }
 
   std::vector<RunningApplication> runningApplications() override {
     return recall_->answer(running_, [&] { return live_->runningApplications(); });

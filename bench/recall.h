@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace wrenfold {
 
@@ -11,6 +13,16 @@ namespace wrenfold {
 struct Recall {
   bool sealed = false;
   std::size_t lateQuestions = 0;
+  // What each service does when sealed: lays the answers it kept out afresh, one after another in
+  // the order they come, as a live platform hands over answers it has just made. Kept as first
+  // asked, they lie scattered among everything else a first scan made, and reading them would
+  // weigh on the figure.
+  std::vector<std::function<void()>> compactions;
+
+  void seal() {
+    sealed = true;
+    for (const auto& compact : compactions) compact();
+  }
 
   // The answer kept under `key` in `answers`, asking `live` the first time.
   template <typename Answers, typename Key, typename Ask>
