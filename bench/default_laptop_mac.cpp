@@ -1,38 +1,8 @@
 #include "default_laptop_mac.h"
 
-#include <unistd.h>
-
-#include <string>
-
-#include "platform/sim/scenario/scenario.h"
-#include "platform/sim/simulated_platform.h"
-
 namespace wrenfold {
-namespace {
 
-std::filesystem::path freshRoot() {
-  static int made = 0;
-  const std::filesystem::path memory("/dev/shm");
-  const std::filesystem::path base =
-      std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
-  return base / ("wrenfold-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-}
-
-}  // namespace
-
-DefaultLaptopMac::DefaultLaptopMac(std::string_view screenName) : root_(freshRoot()) {
-  std::filesystem::create_directories(root_);
-  const sim::Scenario scenario = testing::defaultScenarioOnScreen(screenName);
-  mac_ =
-      std::make_shared<sim::SimulatedMac>(root_, scenario.world, sim::virtualTimeServices(time_));
-  sim::writeScenarioFiles(scenario.files, mac_->files());
-  platform_ = sim::makeSimulatedPlatform(mac_);
-}
-
-DefaultLaptopMac::~DefaultLaptopMac() {
-  platform_ = {};
-  mac_.reset();
-  std::filesystem::remove_all(root_);
-}
+DefaultLaptopMac::DefaultLaptopMac(std::string_view screenName)
+    : ScenarioMac(testing::defaultScenarioOnScreen(screenName)) {}
 
 }  // namespace wrenfold

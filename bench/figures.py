@@ -214,8 +214,8 @@ def main():
     try:
         program_kib, bare_kib = running.resident_figures()
         micro = micro_benchmarks(build, "keyACapture|copyACapture|orderItemsWithFullUserOrder|"
-                                        "stableSortOfPlainStructs|scanTheDefaultLaptop|"
-                                        "platformCallsOfOneScan|studioDragStep")
+                                        "stableSortOfPlainStructs|scanCostPerItem|"
+                                        "studioDragStep")
         driven, long_session = studio_session_figures(build)
         idle_cpu_ms, idle_ms = running.idle_cpu_figures()
     finally:
@@ -233,10 +233,12 @@ def main():
                      8, "ms")
     print_figure("sortItemsInMemory, 1000 items, full orderedKeys",
                  cpu("orderItemsWithFullUserOrder"), cpu("stableSortOfPlainStructs"), 3, "ms")
-    calls = cpu("platformCallsOfOneScan")
-    own = cpu("scanTheDefaultLaptopWithCachedSnapshots") - calls
-    print_figure("one scan with cached snapshots, own code on top of port calls", own, calls, 1.0,
-                 "ms")
+    def scan_per_item_us(items):
+        return micro[f"scanCostPerItem/items:{items}"]["per_item"] * 1e6
+
+    for items, budget in ((3000, 2), (300, None)):
+        print_figure(f"scan cost per item at {items} items, against 30", scan_per_item_us(items),
+                     scan_per_item_us(30), budget, "us")
     print_figure("one drag step in the studio, to its next frame", cpu("studioDragStep"),
                  DISPLAY_FRAME_MS, 0.1, "ms")
     print_figure("process start to the studio's first frame", studio_ms, bare_ms, 1.5, "ms")

@@ -1,9 +1,8 @@
 #include "capture/accessibility_pass.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "base/ascii_case.h"
+#include "capture/kept_records.h"
 #include "capture/sibling_apps.h"
 #include "capture/symbol_inference.h"
 #include "capture/window_matching.h"
@@ -66,22 +65,6 @@ std::string displayedAppName(const AppUnderScan& app, const StatusItemWindow* wi
   return std::string(app.appName);
 }
 
-bool isDuplicate(const std::vector<MenuBarItemRecord>& kept, const MenuBarItemFields& candidate) {
-  const bool candidateIsMidi = containsIgnoringAsciiCase(candidate.appName, "midi");
-  return std::ranges::any_of(kept, [&](const MenuBarItemRecord& record) {
-    if (record->id == candidate.id) return true;
-    if (record->bundleId == candidate.bundleId && std::abs(record->x - candidate.x) < 14.0 &&
-        candidate.x > 0) {
-      return true;
-    }
-    if (candidate.controlCenterDefaultsKey &&
-        record->controlCenterDefaultsKey == candidate.controlCenterDefaultsKey) {
-      return true;
-    }
-    return candidateIsMidi && containsIgnoringAsciiCase(record->appName, "midi");
-  });
-}
-
 // Assigned member by member: the identity is usually the one the last scan wrote, and assigning
 // a text over an equal one reuses its storage.
 void rememberIdentity(CachedWindowIdentity& identity, const MenuBarItemFields& fields) {
@@ -98,23 +81,23 @@ class ChildReader {
  public:
   ChildReader(ScanContext& context, const MenuBarGeometry& geometry,
               const std::vector<StatusItemWindow>& windows, const std::string& clockText,
-              std::unordered_set<std::uint32_t>& claimed, std::vector<MenuBarItemRecord>& records)
+              std::unordered_set<std::uint32_t>& claimed, KeptRecords& kept)
       : context_(context),
         geometry_(geometry),
-        windows_(windows),
+        windows_(windows, claimed, context.windowIdentityMap),
         clockText_(clockText),
         claimed_(claimed),
-        records_(records) {}
+        kept_(kept) {}
 
   void read(const AppUnderScan& app, AccessibilityElement child, long long idx);
 
  private:
   ScanContext& context_;
   const MenuBarGeometry& geometry_;
-  const std::vector<StatusItemWindow>& windows_;
+  WindowIndex windows_;
   const std::string& clockText_;
   std::unordered_set<std::uint32_t>& claimed_;
-  std::vector<MenuBarItemRecord>& records_;
+  KeptRecords& kept_;
 };
 
 // Every item of every scan passes through here: texts are moved rather than copied where the
@@ -139,8 +122,7 @@ void ChildReader::read(const AppUnderScan& app, AccessibilityElement child, long
       inferSymbolAndShortText(app.clues, title, desc, childSize.width, clockText_);
 
   WindowMatch match = matchWindowForChild(
-      {app.bundleId, title, viewOf(inferred.ccKey), childPosition.x, childSize.width}, windows_,
-      claimed_, context_.windowIdentityMap);
+      {app.bundleId, title, viewOf(inferred.ccKey), childPosition.x, childSize.width}, windows_);
   if (match.skipChild) return;
   const StatusItemWindow* window = match.windowIndex ? &windows_[*match.windowIndex] : nullptr;
   if (childPosition.x <= 0.0 && !window) return;
@@ -166,7 +148,7 @@ void ChildReader::read(const AppUnderScan& app, AccessibilityElement child, long
   fields.windowID = window ? window->wid : 0;
   fields.bundleId = app.bundleId;
   fields.controlCenterDefaultsKey = std::move(inferred.ccKey);
-  if (isDuplicate(records_, fields)) return;
+  if (kept_.repeat(fields)) return;
 
   if (window) rememberIdentity(context_.windowIdentityMap[window->wid], fields);
   fields.width = std::max(childSize.width, 24.0);
@@ -177,7 +159,7 @@ void ChildReader::read(const AppUnderScan& app, AccessibilityElement child, long
   fields.shortBadgeText = std::move(inferred.shortText);
   fields.liveSnapshot = window ? window->snapshot : nullptr;
   fields.axElement = child;
-  records_.emplace_back(std::move(fields));
+  kept_.keep(std::move(fields));
 }
 
 }  // namespace
@@ -203,12 +185,13 @@ std::vector<const RunningApplication*> applicationsToAsk(
 std::unordered_set<std::int32_t> collectAccessibilityRecords(
     ScanContext& context, const std::vector<RunningApplication>& running,
     const MenuBarGeometry& geometry, const std::vector<StatusItemWindow>& windows,
-    const std::string& clockText, std::unordered_set<std::uint32_t>& claimed,
-    std::vector<MenuBarItemRecord>& records) {
-  ChildReader reader(context, geometry, windows, clockText, claimed, records);
+    const std::string& clockText, std::unordered_set<std::uint32_t>& claimed, KeptRecords& kept) {
+  ChildReader reader(context, geometry, windows, clockText, claimed, kept);
   const Platform& platform = context.platform;
+  const std::vector<const RunningApplication*> applications = applicationsToAsk(running);
   std::unordered_set<std::int32_t> answered;
-  for (const RunningApplication* asked : applicationsToAsk(running)) {
+  answered.reserve(applications.size());
+  for (const RunningApplication* asked : applications) {
     if (context.pictures == ScanPictures::taken) {
       context.iconCache.fastAppIcon(asked->processIdentifier);
     }

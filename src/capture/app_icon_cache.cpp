@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "base/ascii_case.h"
@@ -36,11 +37,11 @@ std::shared_ptr<const Image> AppIconCache::fastAppIcon(std::int32_t pid) {
 }
 
 void AppIconCache::forgetExitedProcesses(const std::vector<RunningApplication>& running) {
-  std::erase_if(cachedProcessIcons_, [&running](const auto& entry) {
-    return std::ranges::none_of(running, [pid = entry.first](const RunningApplication& app) {
-      return app.processIdentifier == pid;
-    });
-  });
+  std::unordered_set<std::int32_t> runningPids;
+  runningPids.reserve(running.size());
+  for (const RunningApplication& app : running) runningPids.insert(app.processIdentifier);
+  std::erase_if(cachedProcessIcons_,
+                [&runningPids](const auto& entry) { return !runningPids.contains(entry.first); });
 }
 
 std::shared_ptr<const Image> AppIconCache::lookUp(std::int32_t pid) {

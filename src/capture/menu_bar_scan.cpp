@@ -43,16 +43,18 @@ ScanOutcome scanLiveMenuBar(ScanContext& context, bool forceRefreshSnapshots) {
 
   const std::string clockText = currentClockText(platform);
   std::unordered_set<std::uint32_t> claimed;
+  claimed.reserve(windowPass.windows.size());
+  KeptRecords kept(windowPass.windows.size());
   const std::unordered_set<std::int32_t> answered = collectAccessibilityRecords(
-      context, running, outcome.geometry, windowPass.windows, clockText, claimed, outcome.records);
-  outcome.identityMapShouldBeSaved = outcome.records.size() >= kEnoughAccessibilityRecords;
+      context, running, outcome.geometry, windowPass.windows, clockText, claimed, kept);
+  outcome.identityMapShouldBeSaved = kept.size() >= kEnoughAccessibilityRecords;
   // With enough Accessibility records, an unclaimed window of a process that did answer is most
   // likely one of its items under another guise, and would show twice; a process that answered
   // nothing has only its windows to show it by.
   const std::unordered_set<std::int32_t> nobody;
   appendWindowOnlyRecords(context, running, windowPass.windows, claimed,
-                          outcome.identityMapShouldBeSaved ? answered : nobody, clockText,
-                          outcome.records);
+                          outcome.identityMapShouldBeSaved ? answered : nobody, clockText, kept);
+  outcome.records = std::move(kept).release();
   // Identities of gone windows would pile up with every relaunch and Control Center restart of a
   // program that runs for weeks, and be written out with every scan. Only once the passes are
   // done, and never on an unreadable list, which says nothing about which windows are gone.

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "capture/sibling_apps.h"
 #include "capture/symbol_inference.h"
@@ -29,10 +30,20 @@ constexpr std::array<std::string_view, 13> kControlCenterWindowNames = {
     "Sound",      "Display",      "ScreenMirroring", "FocusModes", "MusicRecognition",
     "NowPlaying", "UserSwitcher", "Bluetooth"};
 
-const RunningApplication* runningOwner(const std::vector<RunningApplication>& running,
-                                       std::int32_t pid) {
-  auto found = std::ranges::find(running, pid, &RunningApplication::processIdentifier);
-  return found != running.end() ? &*found : nullptr;
+// The running applications by process: the first listed under each number, as a walk through
+// the list would find it.
+using RunningOwners = std::unordered_map<std::int32_t, const RunningApplication*>;
+
+RunningOwners runningOwners(const std::vector<RunningApplication>& running) {
+  RunningOwners owners;
+  owners.reserve(running.size());
+  for (const RunningApplication& app : running) owners.try_emplace(app.processIdentifier, &app);
+  return owners;
+}
+
+const RunningApplication* runningOwner(const RunningOwners& owners, std::int32_t pid) {
+  auto found = owners.find(pid);
+  return found != owners.end() ? found->second : nullptr;
 }
 
 bool ownedByControlCenter(const RunningApplication* owner) {
@@ -74,7 +85,7 @@ std::optional<WindowOwner> ownerSuggestedByTitle(const std::string& name, std::i
 // application could pass its window off as another's, and an uninstall of it would remove the
 // other application's login items.
 WindowOwner ownerOfWindow(const StatusItemWindow& window, std::int32_t ownPid,
-                          const std::vector<RunningApplication>& running) {
+                          const RunningOwners& running) {
   const std::string& name = window.name;
   if (name == kOwnItemAutosaveName && window.pid == ownPid) {
     return {"Wrenfold", std::string(kWrenfoldBundleId), "Wrenfold", ownPid};
@@ -94,65 +105,82 @@ WindowOwner ownerOfWindow(const StatusItemWindow& window, std::int32_t ownPid,
   return ownerApplication(window, owner);
 }
 
+// A window's record, naming the window from the identity cache where Accessibility once named it,
+// else as `owner` says.
+MenuBarItemFields windowOnlyFields(const ScanContext& context, const StatusItemWindow& window,
+                                   WindowOwner owner, const std::string& clockText) {
+  // What Accessibility once said of this window number holds only while the same process
+  // owns it; a number reused by another process, or a stored map edited, is no evidence.
+  auto cached = context.windowIdentityMap.find(window.wid);
+  const CachedWindowIdentity* identity =
+      cached != context.windowIdentityMap.end() && cached->second.pid == window.pid
+          ? &cached->second
+          : nullptr;
+  std::string title = window.name;
+  if (identity) {
+    owner = {identity->appName, identity->bundleId, identity->itemDescription, identity->pid};
+    title = identity->itemTitle;
+  }
+  const InferredSymbol inferred = inferSymbolAndShortText(owner.appName, owner.bundleId, title,
+                                                          owner.description, window.w, clockText);
+  const std::optional<std::string> ccKey =
+      identity && identity->ccKey ? identity->ccKey : inferred.ccKey;
+  MenuBarItemFields fields;
+  fields.id = identity
+                  ? identity->id
+                  : canonicalMenuBarItemKey(owner.bundleId, owner.appName, title, owner.description,
+                                            ccKey, window.name, window.w, window.wid);
+  const bool hidden = isItemInHiddenKeys(context.hiddenKeys, fields.id, owner.bundleId, ccKey);
+  fields.pid = owner.pid;
+  fields.windowID = window.wid;
+  fields.bundleId = owner.bundleId;
+  fields.appName = owner.appName;
+  fields.itemTitle = title;
+  fields.itemDescription = owner.description;
+  fields.x = window.x;
+  fields.y = window.y;
+  fields.width = window.w;
+  fields.height = window.h;
+  fields.isBehindNotchOrOffscreen =
+      owner.bundleId != kWrenfoldBundleId && !hidden && !window.onScreen;
+  fields.isOwnAppDefault = isSiblingStudioApp(owner.bundleId, owner.appName);
+  fields.isSystemControlCenter = owner.bundleId == kControlCenterBundleId;
+  fields.controlCenterDefaultsKey = ccKey;
+  fields.fallbackSymbol = inferred.symbol;
+  fields.shortBadgeText = inferred.shortText;
+  fields.liveSnapshot = window.snapshot;
+  return fields;
+}
+
+// The windows no Accessibility item claimed, of processes not skipped, in list order.
+std::vector<const StatusItemWindow*> pendingWindows(
+    const std::vector<StatusItemWindow>& windows, const std::unordered_set<std::uint32_t>& claimed,
+    const std::unordered_set<std::int32_t>& skippedOwners) {
+  std::vector<const StatusItemWindow*> pending;
+  for (const StatusItemWindow& window : windows) {
+    if (!claimed.contains(window.wid) && !skippedOwners.contains(window.pid)) {
+      pending.push_back(&window);
+    }
+  }
+  return pending;
+}
+
 }  // namespace
 
 void appendWindowOnlyRecords(ScanContext& context, const std::vector<RunningApplication>& running,
                              const std::vector<StatusItemWindow>& windows,
                              const std::unordered_set<std::uint32_t>& claimed,
                              const std::unordered_set<std::int32_t>& skippedOwners,
-                             const std::string& clockText,
-                             std::vector<MenuBarItemRecord>& records) {
+                             const std::string& clockText, KeptRecords& kept) {
+  const std::vector<const StatusItemWindow*> pending =
+      pendingWindows(windows, claimed, skippedOwners);
+  if (pending.empty()) return;
   const std::int32_t ownPid = context.platform.workspace->currentProcessIdentifier();
-  for (const StatusItemWindow& window : windows) {
-    if (claimed.contains(window.wid) || skippedOwners.contains(window.pid)) continue;
-    // What Accessibility once said of this window number holds only while the same process
-    // owns it; a number reused by another process, or a stored map edited, is no evidence.
-    auto cached = context.windowIdentityMap.find(window.wid);
-    const CachedWindowIdentity* identity =
-        cached != context.windowIdentityMap.end() && cached->second.pid == window.pid
-            ? &cached->second
-            : nullptr;
-
-    WindowOwner owner = ownerOfWindow(window, ownPid, running);
-    std::string title = window.name;
-    if (identity) {
-      owner = {identity->appName, identity->bundleId, identity->itemDescription, identity->pid};
-      title = identity->itemTitle;
-    }
-    const InferredSymbol inferred = inferSymbolAndShortText(owner.appName, owner.bundleId, title,
-                                                            owner.description, window.w, clockText);
-    const std::optional<std::string> ccKey =
-        identity && identity->ccKey ? identity->ccKey : inferred.ccKey;
-    const std::string key =
-        identity ? identity->id
-                 : canonicalMenuBarItemKey(owner.bundleId, owner.appName, title, owner.description,
-                                           ccKey, window.name, window.w, window.wid);
-    if (std::ranges::any_of(records, [&](const MenuBarItemRecord& r) { return r->id == key; })) {
-      continue;
-    }
-
-    const bool hidden = isItemInHiddenKeys(context.hiddenKeys, key, owner.bundleId, ccKey);
-    MenuBarItemFields fields;
-    fields.id = key;
-    fields.pid = owner.pid;
-    fields.windowID = window.wid;
-    fields.bundleId = owner.bundleId;
-    fields.appName = owner.appName;
-    fields.itemTitle = title;
-    fields.itemDescription = owner.description;
-    fields.x = window.x;
-    fields.y = window.y;
-    fields.width = window.w;
-    fields.height = window.h;
-    fields.isBehindNotchOrOffscreen =
-        owner.bundleId != kWrenfoldBundleId && !hidden && !window.onScreen;
-    fields.isOwnAppDefault = isSiblingStudioApp(owner.bundleId, owner.appName);
-    fields.isSystemControlCenter = owner.bundleId == kControlCenterBundleId;
-    fields.controlCenterDefaultsKey = ccKey;
-    fields.fallbackSymbol = inferred.symbol;
-    fields.shortBadgeText = inferred.shortText;
-    fields.liveSnapshot = window.snapshot;
-    records.emplace_back(std::move(fields));
+  const RunningOwners owners = runningOwners(running);
+  for (const StatusItemWindow* window : pending) {
+    MenuBarItemFields fields =
+        windowOnlyFields(context, *window, ownerOfWindow(*window, ownPid, owners), clockText);
+    if (!kept.holdsKey(fields.id)) kept.keep(std::move(fields));
   }
 }
 

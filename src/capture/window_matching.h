@@ -3,11 +3,8 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
-#include <vector>
 
-#include "capture/status_window.h"
-#include "capture/window_identity_cache.h"
+#include "capture/window_index.h"
 
 namespace wrenfold {
 
@@ -31,9 +28,6 @@ struct WindowMatch {
 // Picks the child's window among the windows not yet claimed, by the first rule that applies to
 // its application; a special rule that finds nothing falls back to position and width, then to
 // the identity cache.
-WindowMatch matchWindowForChild(const ChildForMatching& child,
-                                const std::vector<StatusItemWindow>& windows,
-                                const std::unordered_set<std::uint32_t>& claimed,
-                                const WindowIdentityMap& identities);
+WindowMatch matchWindowForChild(const ChildForMatching& child, WindowIndex& windows);
 
 }  // namespace wrenfold

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,14 +31,16 @@ struct WindowPassResult {
 
 using CaptureWindow = std::function<std::shared_ptr<const Image>(std::uint32_t windowNumber)>;
 
-// Forgets what a map by window number holds for the windows no longer listed (`listed` is in
-// increasing order). A window keeps its number for as long as it exists, so such an entry is
-// of a window gone for good.
+// Forgets what a map by window number holds for the windows no longer listed. A window keeps
+// its number for as long as it exists, so such an entry is of a window gone for good. The map
+// is ordered by number and `listed` is in increasing order, so the two are walked side by side.
 template <typename ByWindowNumber>
 void forgetUnlistedWindows(const std::vector<std::uint32_t>& listed, ByWindowNumber& entries) {
-  std::erase_if(entries, [&listed](const auto& entry) {
-    return !std::ranges::binary_search(listed, entry.first);
-  });
+  auto next = listed.begin();
+  for (auto entry = entries.begin(); entry != entries.end();) {
+    while (next != listed.end() && *next < entry->first) ++next;
+    entry = next != listed.end() && *next == entry->first ? std::next(entry) : entries.erase(entry);
+  }
 }
 
 // Keeps the windows that can be status items, each on screen only where the window server says so
