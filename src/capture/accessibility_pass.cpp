@@ -80,11 +80,12 @@ void rememberIdentity(CachedWindowIdentity& identity, const MenuBarItemFields& f
 class ChildReader {
  public:
   ChildReader(ScanContext& context, const MenuBarGeometry& geometry,
-              const std::vector<StatusItemWindow>& windows, const std::string& clockText,
+              std::vector<StatusItemWindow>& windows, const std::string& clockText,
               std::unordered_set<std::uint32_t>& claimed, KeptRecords& kept)
       : context_(context),
         geometry_(geometry),
-        windows_(windows, claimed, context.windowIdentityMap),
+        windows_(windows),
+        index_(windows, claimed, context.windowIdentityMap),
         clockText_(clockText),
         claimed_(claimed),
         kept_(kept) {}
@@ -94,7 +95,8 @@ class ChildReader {
  private:
   ScanContext& context_;
   const MenuBarGeometry& geometry_;
-  WindowIndex windows_;
+  std::vector<StatusItemWindow>& windows_;
+  WindowIndex index_;
   const std::string& clockText_;
   std::unordered_set<std::uint32_t>& claimed_;
   KeptRecords& kept_;
@@ -122,9 +124,9 @@ void ChildReader::read(const AppUnderScan& app, AccessibilityElement child, long
       inferSymbolAndShortText(app.clues, title, desc, childSize.width, clockText_);
 
   WindowMatch match = matchWindowForChild(
-      {app.bundleId, title, viewOf(inferred.ccKey), childPosition.x, childSize.width}, windows_);
+      {app.bundleId, title, viewOf(inferred.ccKey), childPosition.x, childSize.width}, index_);
   if (match.skipChild) return;
-  const StatusItemWindow* window = match.windowIndex ? &windows_[*match.windowIndex] : nullptr;
+  StatusItemWindow* window = match.windowIndex ? &windows_[*match.windowIndex] : nullptr;
   if (childPosition.x <= 0.0 && !window) return;
   if (window) claimed_.insert(window->wid);
 
@@ -157,7 +159,8 @@ void ChildReader::read(const AppUnderScan& app, AccessibilityElement child, long
   fields.isSystemControlCenter = app.controlCenter;
   fields.fallbackSymbol = std::move(inferred.symbol);
   fields.shortBadgeText = std::move(inferred.shortText);
-  fields.liveSnapshot = window ? window->snapshot : nullptr;
+  // Claimed, the window is made into no other record: its picture moves rather than being shared.
+  fields.liveSnapshot = window ? std::move(window->snapshot) : nullptr;
   fields.axElement = child;
   kept_.keep(std::move(fields));
 }
@@ -184,7 +187,7 @@ std::vector<const RunningApplication*> applicationsToAsk(
 
 std::unordered_set<std::int32_t> collectAccessibilityRecords(
     ScanContext& context, const std::vector<RunningApplication>& running,
-    const MenuBarGeometry& geometry, const std::vector<StatusItemWindow>& windows,
+    const MenuBarGeometry& geometry, std::vector<StatusItemWindow>& windows,
     const std::string& clockText, std::unordered_set<std::uint32_t>& claimed, KeptRecords& kept) {
   ChildReader reader(context, geometry, windows, clockText, claimed, kept);
   const Platform& platform = context.platform;

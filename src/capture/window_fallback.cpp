@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "capture/sibling_apps.h"
 #include "capture/symbol_inference.h"
@@ -105,9 +106,9 @@ WindowOwner ownerOfWindow(const StatusItemWindow& window, std::int32_t ownPid,
   return ownerApplication(window, owner);
 }
 
-// A window's record, naming the window from the identity cache where Accessibility once named it,
-// else as `owner` says.
-MenuBarItemFields windowOnlyFields(const ScanContext& context, const StatusItemWindow& window,
+// A window's record, with the window's picture, naming the window from the identity cache where
+// Accessibility once named it, else as `owner` says.
+MenuBarItemFields windowOnlyFields(const ScanContext& context, StatusItemWindow& window,
                                    WindowOwner owner, const std::string& clockText) {
   // What Accessibility once said of this window number holds only while the same process
   // owns it; a number reused by another process, or a stored map edited, is no evidence.
@@ -148,16 +149,16 @@ MenuBarItemFields windowOnlyFields(const ScanContext& context, const StatusItemW
   fields.controlCenterDefaultsKey = ccKey;
   fields.fallbackSymbol = inferred.symbol;
   fields.shortBadgeText = inferred.shortText;
-  fields.liveSnapshot = window.snapshot;
+  fields.liveSnapshot = std::move(window.snapshot);
   return fields;
 }
 
 // The windows no Accessibility item claimed, of processes not skipped, in list order.
-std::vector<const StatusItemWindow*> pendingWindows(
-    const std::vector<StatusItemWindow>& windows, const std::unordered_set<std::uint32_t>& claimed,
+std::vector<StatusItemWindow*> pendingWindows(
+    std::vector<StatusItemWindow>& windows, const std::unordered_set<std::uint32_t>& claimed,
     const std::unordered_set<std::int32_t>& skippedOwners) {
-  std::vector<const StatusItemWindow*> pending;
-  for (const StatusItemWindow& window : windows) {
+  std::vector<StatusItemWindow*> pending;
+  for (StatusItemWindow& window : windows) {
     if (!claimed.contains(window.wid) && !skippedOwners.contains(window.pid)) {
       pending.push_back(&window);
     }
@@ -168,16 +169,15 @@ std::vector<const StatusItemWindow*> pendingWindows(
 }  // namespace
 
 void appendWindowOnlyRecords(ScanContext& context, const std::vector<RunningApplication>& running,
-                             const std::vector<StatusItemWindow>& windows,
+                             std::vector<StatusItemWindow>& windows,
                              const std::unordered_set<std::uint32_t>& claimed,
                              const std::unordered_set<std::int32_t>& skippedOwners,
                              const std::string& clockText, KeptRecords& kept) {
-  const std::vector<const StatusItemWindow*> pending =
-      pendingWindows(windows, claimed, skippedOwners);
+  const std::vector<StatusItemWindow*> pending = pendingWindows(windows, claimed, skippedOwners);
   if (pending.empty()) return;
   const std::int32_t ownPid = context.platform.workspace->currentProcessIdentifier();
   const RunningOwners owners = runningOwners(running);
-  for (const StatusItemWindow* window : pending) {
+  for (StatusItemWindow* window : pending) {
     MenuBarItemFields fields =
         windowOnlyFields(context, *window, ownerOfWindow(*window, ownPid, owners), clockText);
     if (!kept.holdsKey(fields.id)) kept.keep(std::move(fields));

@@ -30,9 +30,9 @@ bool titlePasses(const TitleRule& rule, const StatusItemWindow& window);
 
 // The scan's status-item windows, indexed for the questions the matching rules ask for every
 // Accessibility child: which unclaimed window lies nearest an x, which is the first with a
-// title, which is the first last seen as an item of an application. Asking each child's
-// questions of the whole list made a scan grow with the square of the menu bar. Every answer
-// is the one a walk through the list in its order gives. Lives for one scan, over windows,
+// title, which is the first last seen as an item of an application. Walking the whole list for
+// each child would make a scan grow with the square of the menu bar. Every answer is the one a
+// walk through the list in its order gives. Lives for one scan, over windows,
 // claims and identities that outlive it; the claims grow as the scan pairs windows, and only
 // claimed windows have their identities rewritten meanwhile, which no answer looks at.
 class WindowIndex {
