@@ -10,8 +10,12 @@ using WrenfoldRunApplication = int(int argc, char** argv, const char* dataDirect
 using WrenfoldRunCommand = int(wrenfold::CliSession* session);
 }
 
+namespace wrenfold {
+
 inline constexpr char kRunApplicationEntry[] = "wrenfold_run_application";
 inline constexpr char kRunScreenshotEntry[] = "wrenfold_run_screenshot";
 inline constexpr char kRunCheckUpdatesEntry[] = "wrenfold_run_check_updates";
 // The library's file name, beside the executable.
 inline constexpr char kWindowedPartFileName[] = "wrenfold-windows.so";
+
+}  // namespace wrenfold

@@ -15,11 +15,11 @@
 
 namespace wrenfold {
 
-// What a scan reads of the store and the caches it keeps up to date.
 // Whether a scan takes pictures of the items and warms their applications' icons. A program
 // that shows the items does; a command that prints text would only pay for drawing them.
 enum class ScanPictures { taken, skipped };
 
+// What a scan reads of the store and the caches it keeps up to date.
 struct ScanContext {
   const Platform& platform;
   AppIconCache& iconCache;

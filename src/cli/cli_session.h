@@ -39,8 +39,7 @@ class CliSession {
   // CliFailure when its saved state cannot be read.
   sim::SimulatedMac& mac();
   // The program running on that Mac, launched as the application launches it and settled:
-  // its start-up scans have run.
-  // The program launched on it. A command prints text, so its scans take no pictures, unless it
+  // its start-up scans have run. A command prints text, so its scans take no pictures, unless it
   // asks for them to draw the windows.
   WrenfoldStore& store();
   std::shared_ptr<WrenfoldStore> sharedStore(ScanPictures pictures = ScanPictures::skipped);

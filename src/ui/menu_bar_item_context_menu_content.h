@@ -45,6 +45,8 @@ class MenuBarItemContextMenuContent : public QMenu {
 
   // Builds the entries now; showing the menu does it as well.
   void rebuild();
+  // The same item as a later scan found it; the entries follow when the menu is next shown.
+  void setItem(MenuBarItemRecord item) { item_ = std::move(item); }
 
  private:
   void perform(ItemMenuAction action);

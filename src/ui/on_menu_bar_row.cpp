@@ -76,6 +76,11 @@ bool OnMenuBarRow::showsAsIs(const MenuBarItemRecord& item) const {
   return placedAsNew == item.fields();
 }
 
+void OnMenuBarRow::takeRecord(MenuBarItemRecord item) {
+  item_ = std::move(item);
+  itemMenu_->setItem(item_);
+}
+
 void OnMenuBarRow::setPlace(int index, Look look) {
   slot_->setText(QString::number(index + 1));
   caption_->setFullText(QString::fromStdString(onMenuBarRowCaption(item_.fields(), index, fixed_)));
@@ -126,7 +131,8 @@ void OnMenuBarRow::addButtons() {
       QStringLiteral("Right-click or click here for Why in Menu Bar, System Settings, Holistic "
                      "Disable, or Uninstall"),
       this);
-  menu->setMenu(new MenuBarItemContextMenuContent(store_, item_, menu));
+  itemMenu_ = new MenuBarItemContextMenuContent(store_, item_, menu);
+  menu->setMenu(itemMenu_);
   menu->setPopupMode(QToolButton::InstantPopup);
   up->setObjectName(QStringLiteral("up"));
   down->setObjectName(QStringLiteral("down"));
@@ -138,16 +144,30 @@ void OnMenuBarRow::addButtons() {
     movement->setEnabled(!fixed_);
   }
 
-  // Copies: each answer redraws the list, and this row with it.
-  connect(up, &QToolButton::clicked, this,
-          [store = store_, item = item_] { store->moveItemHorizontally(item, true, true); });
+  // The record the row holds when pressed (a rescan may have handed it a newer one), and copies:
+  // each answer redraws the list, and this row with it.
+  const auto onItem = [this](void (*action)(WrenfoldStore&, MenuBarItemRecord)) {
+    return [this, action] {
+      const std::shared_ptr<WrenfoldStore> store = store_;
+      action(*store, item_);
+    };
+  };
+  connect(up, &QToolButton::clicked, this, onItem([](WrenfoldStore& store, MenuBarItemRecord item) {
+            store.moveItemHorizontally(std::move(item), true, true);
+          }));
   connect(down, &QToolButton::clicked, this,
-          [store = store_, item = item_] { store->moveItemHorizontally(item, false, true); });
+          onItem([](WrenfoldStore& store, MenuBarItemRecord item) {
+            store.moveItemHorizontally(std::move(item), false, true);
+          }));
   connect(pin, &QToolButton::clicked, this,
-          [store = store_, item = item_] { store->moveItemToRightmostSlot(item); });
+          onItem([](WrenfoldStore& store, MenuBarItemRecord item) {
+            store.moveItemToRightmostSlot(std::move(item));
+          }));
   connect(hideButton, &QPushButton::clicked, this, [this] { hideItem(); });
   connect(open, &QPushButton::clicked, this,
-          [store = store_, item = item_] { store->itemActions().triggerMenuBarItem(item); });
+          onItem([](WrenfoldStore& store, MenuBarItemRecord item) {
+            store.itemActions().triggerMenuBarItem(std::move(item));
+          }));
   for (QWidget* button : std::initializer_list<QWidget*>{up, down, pin, hideButton, open, menu}) {
     layout->addWidget(button);
   }

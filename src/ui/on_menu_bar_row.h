@@ -12,6 +12,7 @@ class QLabel;
 namespace wrenfold {
 
 class ElidedLabel;
+class MenuBarItemContextMenuContent;
 
 // One item of the "On Menu Bar" column at its place in the target order: handle or lock, slot,
 // icon, label and state, and the buttons that move, hide, open or explain it. Mouse presses on
@@ -35,7 +36,7 @@ class OnMenuBarRow : public ItemContextRow {
   // the screen or has another Accessibility handle. Such a row takes the new record in place of
   // being made again, as after every apply, when each moved item comes back from the rescan.
   bool showsAsIs(const MenuBarItemRecord& item) const;
-  void takeRecord(MenuBarItemRecord item) { item_ = std::move(item); }
+  void takeRecord(MenuBarItemRecord item);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,6 +50,7 @@ class OnMenuBarRow : public ItemContextRow {
   Look look_;
   QLabel* slot_;
   ElidedLabel* caption_;
+  MenuBarItemContextMenuContent* itemMenu_ = nullptr;
   QLabel* movedBadge_;
 };
 
