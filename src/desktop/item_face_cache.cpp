@@ -7,16 +7,12 @@ namespace wrenfold {
 
 const QPixmap& ItemFaceCache::face(const sim::SimStatusItem& item, const sim::ScreenState& screen,
                                    std::int64_t localTime) {
-  const std::int64_t minute = sim::showsTime(item) ? localTime / 60 : 0;
+  sim::FaceInputs inputs = sim::faceInputs(item, screen, localTime);
   auto [kept, isNew] = faces_.try_emplace(item.windowNumber);
   Face& cached = kept->second;
-  // Where the item stands is no part of its face.
-  cached.drawnFrom.x = item.x;
-  cached.drawnFrom.y = item.y;
-  cached.drawnFrom.onScreen = item.onScreen;
-  if (isNew || cached.drawnFrom != item || cached.screen != screen || cached.minute != minute) {
+  if (isNew || cached.drawnFrom != inputs) {
     cached =
-        Face{item, screen, minute, pixmapFromImage(sim::renderStatusItem(item, screen, localTime))};
+        Face{std::move(inputs), pixmapFromImage(sim::renderStatusItem(item, screen, localTime))};
   }
   return cached.pixmap;
 }

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sim/world.h"
+#include "platform/sim/drawing/status_item_rendering.h"
 
 namespace wrenfold {
 
@@ -28,9 +28,7 @@ class ItemFaceCache {
 
  private:
   struct Face {
-    sim::SimStatusItem drawnFrom;
-    sim::ScreenState screen;
-    std::int64_t minute = 0;  // for a face that shows the time
+    sim::FaceInputs drawnFrom;
     QPixmap pixmap;
   };
   std::unordered_map<std::uint32_t, Face> faces_;

@@ -41,7 +41,7 @@ HiddenAndOffBarColumnView::HiddenAndOffBarColumnView(std::shared_ptr<WrenfoldSto
           redraw();
         }
       }) {
-  setProperty("card", true);
+  studio_style::setPanel(this, studio_style::Panel::card);
   content_->setObjectName(QStringLiteral("offBarSections"));
   sections_->setContentsMargins(0, 0, 4, 0);
   sections_->setSpacing(2);

@@ -92,9 +92,7 @@ QPushButton* rowButton(QWidget* row, const QString& text, const char* name,
 QWidget* makeUserSwitcherBanner(std::shared_ptr<WrenfoldStore> store, QWidget* parent) {
   auto* banner = new QFrame(parent);
   banner->setObjectName(QStringLiteral("userSwitcherBanner"));
-  banner->setStyleSheet(
-      QStringLiteral("QFrame#userSwitcherBanner { background: rgba(255, 159, 10, 0.12);"
-                     " border: 1px solid rgba(255, 159, 10, 0.45); border-radius: 8px; }"));
+  studio_style::setPanel(banner, studio_style::Panel::warning);
   auto* icon = new QLabel(banner);
   icon->setPixmap(symbolPixmap("person.crop.circle", 18, menu_bar_colors::kOrange,
                                banner->devicePixelRatioF()));

@@ -21,7 +21,7 @@ OnMenuBarColumnView::OnMenuBarColumnView(std::shared_ptr<WrenfoldStore> store, Q
       observation_(store_, [this](const StoreChanges& changes) {
         if (changes.contains(StoreField::onBarRightToLeftItems)) redrawCount();
       }) {
-  setProperty("card", true);
+  studio_style::setPanel(this, studio_style::Panel::card);
   filter_->setObjectName(QStringLiteral("columnFilter"));
   filter_->setPlaceholderText(QStringLiteral("Filter active bar..."));
   filter_->setClearButtonEnabled(true);

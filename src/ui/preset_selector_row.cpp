@@ -55,7 +55,7 @@ PresetSelectorRow::PresetSelectorRow(std::shared_ptr<WrenfoldStore> store,
       studioObservation_(studio_, [this](const StudioChanges& changes) {
         if (changes.contains(StudioField::selectedCategory)) redraw();
       }) {
-  setProperty("card", true);
+  studio_style::setPanel(this, studio_style::Panel::card);
   category_->setObjectName(QStringLiteral("categoryPicker"));
   category_->setFixedWidth(kCategoryWidth);
   preset_->setObjectName(QStringLiteral("presetPicker"));

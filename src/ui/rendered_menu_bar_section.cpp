@@ -30,7 +30,7 @@ RenderedMenuBarSection::RenderedMenuBarSection(std::shared_ptr<WrenfoldStore> st
           redraw();
         }
       }) {
-  setProperty("card", true);
+  studio_style::setPanel(this, studio_style::Panel::card);
   frees_->setObjectName(QStringLiteral("freesBadge"));
   moved_->setObjectName(QStringLiteral("movedBadge"));
   reset_->setObjectName(QStringLiteral("resetButton"));

@@ -31,7 +31,7 @@ SavePresetSheetRow::SavePresetSheetRow(std::shared_ptr<WrenfoldStore> store,
           redraw();
         }
       }) {
-  setProperty("card", true);
+  studio_style::setPanel(this, studio_style::Panel::card);
   category_->setObjectName(QStringLiteral("newPresetCategoryPicker"));
   for (const std::string& name : presetCategories()) {
     if (name != kAllCategories) category_->addItem(QString::fromStdString(name));

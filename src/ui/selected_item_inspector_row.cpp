@@ -62,6 +62,7 @@ SelectedItemInspectorRow::SelectedItemInspectorRow(std::shared_ptr<WrenfoldStore
         if (changes.contains(StudioField::hoveredItemId)) redraw();
       }) {
   setObjectName(QStringLiteral("inspector"));
+  studio_style::setPanel(this, studio_style::Panel::inset);
   label_->setObjectName(QStringLiteral("inspectorLabel"));
   place_->setObjectName(QStringLiteral("inspectorPlace"));
   why_->setText(QStringLiteral("Why in Bar / Remove"));

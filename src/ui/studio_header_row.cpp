@@ -36,7 +36,10 @@ StudioHeaderRow::StudioHeaderRow(std::shared_ptr<WrenfoldStore> store,
         }
       }) {
   auto* title = new QLabel(QStringLiteral("Wrenfold"), this);
-  title->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: 700;"));
+  QFont titleFont = title->font();
+  titleFont.setPixelSize(19);
+  titleFont.setWeight(QFont::Bold);
+  title->setFont(titleFont);
   counts_->setObjectName(QStringLiteral("countsLine"));
   grantAccessibility_->setObjectName(QStringLiteral("grantAccessibilityButton"));
   connect(grantAccessibility_, &QPushButton::clicked, this,

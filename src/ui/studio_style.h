@@ -20,10 +20,13 @@ inline const QColor kText{236, 236, 238};
 inline const QColor kSecondaryText{156, 159, 166};
 inline const QColor kBlue{10, 132, 255};
 
-// The style sheet of the whole studio; widgets pick their variant through the properties below.
-QString styleSheet();
+// The rounded grounds the studio's look draws beneath a widget: a card groups one section, an
+// inset sets a part of a card apart, a warning asks for the user's attention.
+enum class Panel { none, card, inset, warning };
+void setPanel(QWidget* widget, Panel panel);
+Panel panelOf(const QWidget* widget);
 
-// A rounded panel that groups one section.
+// A card of its own, for a section without a class.
 QFrame* makeCard(QWidget* parent);
 
 // Text in the secondary colour at the caption size.
@@ -32,6 +35,9 @@ QLabel* makeCaption(const QString& text, QWidget* parent);
 // A section title in bold, and the small capitals heading of a list.
 QLabel* makeTitle(const QString& text, QWidget* parent);
 QLabel* makeListHeading(const QString& text, QWidget* parent);
+
+// Labels and buttons name their variant in a property ("caption", "accent", "chip"...), which
+// the studio's look reads when it polishes them.
 
 // Buttons with an optional leading symbol. The accent button is the window's main action; the
 // compact one sits in rows of a list.

@@ -11,39 +11,19 @@
 #include "ui/save_preset_sheet_row.h"
 #include "ui/studio_footer_row.h"
 #include "ui/studio_header_row.h"
-#include "ui/studio_style.h"
+#include "ui/studio_look.h"
 
 namespace wrenfold {
-namespace {
-
-QPalette darkPalette() {
-  QPalette palette;
-  palette.setColor(QPalette::Window, studio_style::kWindow);
-  palette.setColor(QPalette::Base, studio_style::kCard);
-  palette.setColor(QPalette::AlternateBase, studio_style::kCard);
-  palette.setColor(QPalette::Button, studio_style::kCard);
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                                   QPalette::ToolTipText, QPalette::BrightText}) {
-    palette.setColor(role, studio_style::kText);
-  }
-  palette.setColor(QPalette::PlaceholderText, studio_style::kSecondaryText);
-  palette.setColor(QPalette::ToolTipBase, studio_style::kCard);
-  palette.setColor(QPalette::Highlight, studio_style::kBlue);
-  palette.setColor(QPalette::HighlightedText, Qt::white);
-  return palette;
-}
-
-}  // namespace
 
 StudioView::StudioView(std::shared_ptr<WrenfoldStore> store, Actions actions, QWidget* parent)
     : QWidget(parent), state_(std::make_shared<StudioState>()) {
-  // The look comes first: each part then takes it as it is made, where a style sheet set on a
-  // finished view would make every widget of it over again and cost most of the start.
+  // The look comes first: each part takes the font as it is made.
+  useStudioLook();
   setObjectName(QStringLiteral("studio"));
-  setAttribute(Qt::WA_StyledBackground);
   setAutoFillBackground(true);
-  setPalette(darkPalette());
-  setStyleSheet(studio_style::styleSheet());
+  QFont studioFont = font();
+  studioFont.setPixelSize(12);
+  setFont(studioFont);
   header_ = new StudioHeaderRow(store, std::move(actions.toggleFloatingBar), this);
   presetSelector_ = new PresetSelectorRow(store, state_, this);
   saveRow_ = new SavePresetSheetRow(store, state_, this);

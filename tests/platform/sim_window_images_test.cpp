@@ -129,6 +129,41 @@ TEST_F(SimWindowImagesTest, TheClockShowsTheTimeOfTheMac) {
   EXPECT_NE(images->createWindowImage(103), before);
 }
 
+// Captures are kept between changes of what they show: each change below must show in the next
+// one, and a move alone must not.
+TEST_F(SimWindowImagesTest, ACaptureFollowsEveryChangeOfTheItemsFaceButNotOfItsPlace) {
+  struct Change {
+    const char* name;
+    std::function<void(World&)> apply;
+    bool showsInCapture;
+  };
+  const std::vector<Change> changes{
+      {"text", [](World& world) { world.statusItems[2].spec.look.text = "Zz"; }, true},
+      {"ink",
+       [](World& world) {
+         world.statusItems[2].spec.look.ink = Rgba{0, 90, 0, 255};
+       },
+       true},
+      {"length", [](World& world) { world.statusItems[2].spec.length = 60; }, true},
+      {"bar colour",
+       [](World& world) {
+         world.screen.menuBarColor = Rgba{30, 30, 30, 255};
+       },
+       true},
+      {"place", [](World& world) { world.statusItems[2].x -= 80; }, false},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    const auto before = capture([](SimStatusItem& item) {
+      item.spec.look = ItemLook{"wifi", "AB", {}};
+    });
+    mac->withWorld([&](World& world) { change.apply(world); });
+    const auto after = images->createWindowImage(103);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(*after != *before, change.showsInCapture);
+  }
+}
+
 TEST_F(SimWindowImagesTest, NoImageWithoutCaptureOrOfWindowsThatAreNotVisibleStatusItems) {
   World world = menuBarWorld();
   world.statusItems[3].visible = false;

@@ -29,24 +29,39 @@ PixelCanvas::PixelCanvas(int width, int height, Rgba background)
   }
 }
 
-void PixelCanvas::fillShape(int left, int top, int side, const Shape& shape, Rgba ink,
-                            double opacity) {
-  if (side <= 0) {
-    return;
-  }
+Coverage coverageOf(const Shape& shape, int side) {
+  Coverage coverage{std::max(side, 0), {}};
+  coverage.shares.reserve(static_cast<std::size_t>(coverage.side) * coverage.side);
   const double samples = kSamplesPerAxis * kSamplesPerAxis;
-  for (int y = std::max(top, 0); y < std::min(top + side, height_); ++y) {
-    for (int x = std::max(left, 0); x < std::min(left + side, width_); ++x) {
+  for (int y = 0; y < coverage.side; ++y) {
+    for (int x = 0; x < coverage.side; ++x) {
       int inside = 0;
       for (int sampleY = 0; sampleY < kSamplesPerAxis; ++sampleY) {
         for (int sampleX = 0; sampleX < kSamplesPerAxis; ++sampleX) {
-          const double u = (x - left + (sampleX + 0.5) / kSamplesPerAxis) / side;
-          const double v = (y - top + (sampleY + 0.5) / kSamplesPerAxis) / side;
+          const double u = (x + (sampleX + 0.5) / kSamplesPerAxis) / side;
+          const double v = (y + (sampleY + 0.5) / kSamplesPerAxis) / side;
           inside += shape(u, v) ? 1 : 0;
         }
       }
-      if (inside > 0) {
-        blend(x, y, ink, opacity * inside / samples);
+      coverage.shares.push_back(static_cast<float>(inside / samples));
+    }
+  }
+  return coverage;
+}
+
+void PixelCanvas::fillShape(int left, int top, int side, const Shape& shape, Rgba ink,
+                            double opacity) {
+  fillCoverage(left, top, coverageOf(shape, side), ink, opacity);
+}
+
+void PixelCanvas::fillCoverage(int left, int top, const Coverage& coverage, Rgba ink,
+                               double opacity) {
+  const int side = coverage.side;
+  for (int y = std::max(top, 0); y < std::min(top + side, height_); ++y) {
+    for (int x = std::max(left, 0); x < std::min(left + side, width_); ++x) {
+      const float share = coverage.shares[static_cast<std::size_t>(y - top) * side + (x - left)];
+      if (share > 0) {
+        blend(x, y, ink, opacity * share);
       }
     }
   }

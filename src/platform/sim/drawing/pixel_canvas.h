@@ -12,6 +12,15 @@ namespace wrenfold::sim {
 // Whether a point of the unit square (x rightward, y downward, both 0 to 1) is inside a shape.
 using Shape = std::function<bool(double x, double y)>;
 
+// How much of each pixel of a square of `side` pixels a shape covers, 0 to 1, row by row: the
+// shape sampled several times a pixel, to smooth its edges. Sampling is the costly part of
+// drawing a shape, so a shape drawn often is sampled once.
+struct Coverage {
+  int side = 0;
+  std::vector<float> shares;
+};
+Coverage coverageOf(const Shape& shape, int side);
+
 // A premultiplied RGBA8 picture that ink is laid over, as a window's backing store is drawn.
 class PixelCanvas {
  public:
@@ -20,9 +29,9 @@ class PixelCanvas {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // Covers the square of `side` pixels at (left, top) with `shape`, smoothing its edges by
-  // sampling each pixel several times.
+  // Covers the square of `side` pixels at (left, top) with `shape`.
   void fillShape(int left, int top, int side, const Shape& shape, Rgba ink, double opacity);
+  void fillCoverage(int left, int top, const Coverage& coverage, Rgba ink, double opacity);
   void fillRect(int left, int top, int width, int height, Rgba ink, double opacity);
   // Lays a premultiplied image over the rectangle, scaled by nearest neighbour.
   void drawImage(const Image& image, int left, int top, int width, int height, double opacity);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/sim/date_pattern.h"
@@ -50,9 +54,27 @@ int symbolSideIn(const PixelCanvas& canvas) {
   return std::min(kSymbolSide, canvas.height() - 2 * kGap);
 }
 
+// A symbol as drawn at a size: the fallback square for a name no shape is known by. Every item
+// showing the symbol at that size shares it, through every capture and every repaint.
+std::shared_ptr<const Coverage> symbolCoverage(const std::string& name, int side) {
+  // Names come from the scenario; a bar shows a few dozen of them at one or two sizes.
+  constexpr std::size_t kSymbolsKept = 256;
+  static std::mutex mutex;
+  static std::map<std::pair<std::string, int>, std::shared_ptr<const Coverage>> drawn;
+  std::lock_guard lock(mutex);
+  const std::pair key{name, side};
+  if (const auto found = drawn.find(key); found != drawn.end()) return found->second;
+  if (drawn.size() >= kSymbolsKept) drawn.clear();
+  const std::optional<Shape> known = symbolShape(name);
+  auto coverage =
+      std::make_shared<const Coverage>(coverageOf(known ? *known : fallbackSymbolShape(), side));
+  drawn.emplace(key, coverage);
+  return coverage;
+}
+
 // Draws a symbol, a text or both side by side, centred in the canvas.
-void drawLook(PixelCanvas& canvas, const std::optional<Shape>& symbol, const std::string& text,
-              Rgba ink, double opacity) {
+void drawLook(PixelCanvas& canvas, const std::optional<std::string>& symbol,
+              const std::string& text, Rgba ink, double opacity) {
   const int symbolSide = symbolSideIn(canvas);
   const int symbolWidth = symbol ? symbolSide : 0;
   const int gap = symbol && !text.empty() ? kGap : 0;
@@ -60,7 +82,8 @@ void drawLook(PixelCanvas& canvas, const std::optional<Shape>& symbol, const std
   const int textWidth = pixelTextWidth(text, scale);
   const int left = (canvas.width() - symbolWidth - gap - textWidth) / 2;
   if (symbol) {
-    canvas.fillShape(left, (canvas.height() - symbolSide) / 2, symbolSide, *symbol, ink, opacity);
+    canvas.fillCoverage(left, (canvas.height() - symbolSide) / 2,
+                        *symbolCoverage(*symbol, symbolSide), ink, opacity);
   }
   if (!text.empty()) {
     const int textTop = (canvas.height() - kGlyphRows * scale) / 2;
@@ -96,11 +119,9 @@ void drawItemLook(PixelCanvas& canvas, const ItemLook& look, std::int64_t localT
     drawLook(canvas, std::nullopt, clockText(localTime, canvas.width() - 2 * kGap), look.ink, 1);
     return;
   }
-  const auto known = look.symbol.empty() ? std::nullopt : symbolShape(look.symbol);
-  std::optional<Shape> symbol = known;
-  if (!known && !look.symbol.empty()) {
-    symbol = fallbackSymbolShape();
-  }
+  const bool known = !look.symbol.empty() && symbolShape(look.symbol);
+  std::optional<std::string> symbol;
+  if (!look.symbol.empty()) symbol = look.symbol;
   std::string text = look.text;
   // Where both do not fit readably, a recognisable symbol wins over the text, and the text
   // over a symbol that would only be the fallback square.
@@ -119,6 +140,15 @@ void drawItemLook(PixelCanvas& canvas, const ItemLook& look, std::int64_t localT
 
 bool showsTime(const SimStatusItem& item) {
   return !item.createdByProgram && item.spec.look.symbol == kClockSymbol;
+}
+
+FaceInputs faceInputs(const SimStatusItem& item, const ScreenState& screen,
+                      std::int64_t localTime) {
+  FaceInputs inputs{item, screen, showsTime(item) ? localTime / 60 : 0};
+  inputs.item.x = 0;
+  inputs.item.y = 0;
+  inputs.item.onScreen = true;
+  return inputs;
 }
 
 Image renderStatusItem(const SimStatusItem& item, const ScreenState& screen,

@@ -20,4 +20,14 @@ Image renderStatusItem(const SimStatusItem& item, const ScreenState& screen,
 // Whether the item's face changes with the time, so that it needs drawing again each minute.
 bool showsTime(const SimStatusItem& item);
 
+// What an item's face is drawn from: the item but for where it stands, the screen, and for a
+// face that shows the time its minute. Equal inputs draw the same pixels.
+struct FaceInputs {
+  SimStatusItem item;
+  ScreenState screen;
+  std::int64_t minute = 0;
+  friend bool operator==(const FaceInputs&, const FaceInputs&) = default;
+};
+FaceInputs faceInputs(const SimStatusItem& item, const ScreenState& screen, std::int64_t localTime);
+
 }  // namespace wrenfold::sim

@@ -7,6 +7,12 @@
 #include "platform/sim/window_server/status_item_lookup.h"
 
 namespace wrenfold::sim {
+namespace {
+
+// Far more status-item windows than a menu bar holds at once.
+constexpr std::size_t kFacesKept = 256;
+
+}  // namespace
 
 SimWindowImages::SimWindowImages(std::shared_ptr<SimulatedMac> mac) : mac_(std::move(mac)) {}
 
@@ -30,9 +36,21 @@ std::optional<Image> SimWindowImages::createWindowImage(std::uint32_t windowNumb
   if (!subject) {
     return std::nullopt;
   }
-  // Filled once the lock is released, so that no other service waits on the pixels.
+  // Drawn once the world's lock is released, so that no other service waits on the pixels.
   const auto now = static_cast<std::int64_t>(std::floor(mac_->time().clock->now().count()));
-  return renderStatusItem(subject->item, subject->screen, now + subject->timeZoneOffsetSeconds);
+  const std::int64_t localTime = now + subject->timeZoneOffsetSeconds;
+  FaceInputs inputs = faceInputs(subject->item, subject->screen, localTime);
+  {
+    std::lock_guard lock(facesMutex_);
+    const auto kept = faces_.find(windowNumber);
+    if (kept != faces_.end() && kept->second.drawnFrom == inputs) return kept->second.pixels;
+  }
+  Image pixels = renderStatusItem(subject->item, subject->screen, localTime);
+  std::lock_guard lock(facesMutex_);
+  // Windows come and go over a long session; the faces of the gone ones go all at once.
+  if (faces_.size() >= kFacesKept) faces_.clear();
+  faces_[windowNumber] = Face{std::move(inputs), pixels};
+  return pixels;
 }
 
 }  // namespace wrenfold::sim

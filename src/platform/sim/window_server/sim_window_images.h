@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 
+#include "platform/sim/drawing/status_item_rendering.h"
 #include "platform/sim/simulated_mac.h"
 #include "platform/window_list.h"
 
@@ -15,12 +18,21 @@ class SimWindowImages final : public WindowImages {
   explicit SimWindowImages(std::shared_ptr<SimulatedMac> mac);
 
   bool isCaptureAvailable() override;
-  // The visible status item's window, drawn afresh; absent for any other window and while
-  // capture is unavailable.
+  // The visible status item's window; absent for any other window and while capture is
+  // unavailable.
   std::optional<Image> createWindowImage(std::uint32_t windowNumber) override;
 
  private:
+  struct Face {
+    FaceInputs drawnFrom;
+    Image pixels;
+  };
+
   std::shared_ptr<SimulatedMac> mac_;
+  // The window server keeps each window's pixels: a capture copies them, and only a window whose
+  // face changed is drawn again. Captures come from more than one thread.
+  std::mutex facesMutex_;
+  std::unordered_map<std::uint32_t, Face> faces_;
 };
 
 }  // namespace wrenfold::sim
