@@ -69,7 +69,9 @@ class OpenedMac {
         desktop_(mac_, platform_),
         delegate_(platform_, arguments, updateSettingsFromLaunch(arguments, processEnvironment()),
                   {.quickMenuPosition = [this] { return desktop_.ownItemMenuPosition(); },
-                   .launched = [this] { desktop_.show(); }}) {
+                   .launched = [this] { desktop_.show(); },
+                   // Once the window's last parts have gone as well.
+                   .studioGone = [] { QTimer::singleShot(0, [] { giveFreeMemoryBack(); }); }}) {
     desktop_.setWindowTitle(QString::fromUtf8(kDesktopWindowTitle));
     mac_->keepWorldBeforeTrashing([directory = dataDirectory_](const sim::World& kept) {
       return saveWorld(kept, directory);

@@ -59,17 +59,24 @@ void WrenfoldAppDelegate::finishLaunching() {
 
 StudioWindow& WrenfoldAppDelegate::ensureStudioWindow() {
   if (!studioWindow_) studioWindow_ = std::make_unique<StudioWindow>();
+  if (!updateChecker_) updateChecker_ = UpdateChecker::create(platform_, updates_);
   if (!studioWindow_->isFilled()) {
-    studioWindow_->fill(
-        program_.store, UpdateChecker::create(platform_, updates_),
-        StudioWindow::Hooks{
-            .closed =
-                [this] { platform_.workspace->setActivationPolicy(ActivationPolicy::accessory); },
-            .toggleFloatingBar = [this] { toggleFloatingBar(); },
-            .quit = [] { QApplication::quit(); },
-        });
+    studioWindow_->fill(program_.store, updateChecker_,
+                        StudioWindow::Hooks{
+                            .closed = [this] { closedStudioWindow(); },
+                            .toggleFloatingBar = [this] { toggleFloatingBar(); },
+                            .quit = [] { QApplication::quit(); },
+                        });
   }
   return *studioWindow_;
+}
+
+void WrenfoldAppDelegate::closedStudioWindow() {
+  platform_.workspace->setActivationPolicy(ActivationPolicy::accessory);
+  // It is still handling its close; it goes once that is done.
+  StudioWindow* closing = studioWindow_.release();
+  if (hooks_.studioGone) QObject::connect(closing, &QObject::destroyed, hooks_.studioGone);
+  closing->deleteLater();
 }
 
 void WrenfoldAppDelegate::bringStudioWindowToFront() {

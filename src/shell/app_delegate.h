@@ -16,8 +16,8 @@
 namespace wrenfold {
 
 // The application's shell on the Mac: one running copy, the program's own status item and the
-// spacer, the quick menu, the floating app bar, and the studio window with its update checker,
-// made on first need and then kept.
+// spacer, the quick menu, the floating app bar, the studio window, made when it opens and let go
+// when it closes, and the update checker, made with the first studio and kept.
 // Whether the arguments ask for the studio window at start-up.
 bool opensStudioAtLaunch(const std::vector<std::string>& arguments);
 
@@ -28,6 +28,8 @@ class WrenfoldAppDelegate {
     std::function<QPoint()> quickMenuPosition;
     // The program's status items and store exist.
     std::function<void()> launched;
+    // A closed studio window is gone, and the memory it held free.
+    std::function<void()> studioGone;
   };
 
   // `updates` configure the studio's update checker; quitting the application is added here.
@@ -55,6 +57,7 @@ class WrenfoldAppDelegate {
  private:
   void finishLaunching();
   StudioWindow& ensureStudioWindow();
+  void closedStudioWindow();
   void bringStudioWindowToFront();
   void toggleFloatingBar();
 
@@ -64,6 +67,9 @@ class WrenfoldAppDelegate {
   Hooks hooks_;
   LaunchedProgram program_;
   FloatingBarController floatingBar_;
+  // Made with the first studio and kept: it checks for updates while no studio is open.
+  std::shared_ptr<UpdateChecker> updateChecker_;
+  // Only while the studio is open, or opening: a closed studio gives its memory back.
   std::unique_ptr<StudioWindow> studioWindow_;
 };
 

@@ -15,9 +15,8 @@ class StudioView;
 
 inline constexpr char kStudioWindowTitle[] = "Wrenfold · Menu Bar Organizer & Preset Manager";
 
-// The studio's window. Closing it only hides it: it is made once and kept for the life of the
-// program, and `closed` tells the shell to leave the Dock. The update checker lives as long as
-// the window; its news shows in the footer.
+// The studio's window. Closing it hides it, and `closed` tells the shell, which leaves the Dock
+// and lets the window go. The update checker is the shell's; its news shows in the footer.
 class StudioWindow : public QWidget {
  public:
   struct Hooks {

@@ -89,8 +89,28 @@ HiddenAndOffBarColumnView::Contents HiddenAndOffBarColumnView::contentsNow() con
 }
 
 void HiddenAndOffBarColumnView::redraw() {
-  // Reordering the bar changes none of this; a drag would otherwise rebuild every row here.
-  if (contentsNow() != drawn_) rebuild();
+  Contents now = contentsNow();
+  if (now == drawn_) return;
+  // An apply moves these items and changes nothing the rows show: they stay.
+  if (!tookMovedRecords(now)) return rebuild();
+  drawn_ = std::move(now);
+}
+
+bool HiddenAndOffBarColumnView::tookMovedRecords(const Contents& now) {
+  if (now.userSwitcherBanner != drawn_.userSwitcherBanner || now.candidates != drawn_.candidates ||
+      now.hidden.size() != drawn_.hidden.size() ||
+      now.behindNotch.size() != drawn_.behindNotch.size()) {
+    return false;
+  }
+  std::vector<MenuBarItemRecord> items = now.hidden;
+  items.insert(items.end(), now.behindNotch.begin(), now.behindNotch.end());
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    if (!itemRows_[index]->showsAsIs(items[index])) return false;
+  }
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    itemRows_[index]->takeRecord(items[index]);
+  }
+  return true;
 }
 
 void HiddenAndOffBarColumnView::addHeading(const char* name, const QString& heading,
@@ -108,6 +128,7 @@ void HiddenAndOffBarColumnView::addHeading(const char* name, const QString& head
 
 void HiddenAndOffBarColumnView::rebuild() {
   studio_style::clearLayout(sections_);
+  itemRows_.clear();
   drawn_ = contentsNow();
   if (drawn_.userSwitcherBanner) sections_->addWidget(makeUserSwitcherBanner(store_, content_));
 
@@ -124,7 +145,8 @@ void HiddenAndOffBarColumnView::rebuild() {
     sections_->addWidget(empty);
   }
   for (const MenuBarItemRecord& item : hidden) {
-    sections_->addWidget(makeHiddenItemRow(store_, item, content_));
+    itemRows_.push_back(makeHiddenItemRow(store_, item, content_));
+    sections_->addWidget(itemRows_.back());
   }
 
   const auto& behindNotch = drawn_.behindNotch;
@@ -132,7 +154,8 @@ void HiddenAndOffBarColumnView::rebuild() {
              QStringLiteral("PUSHED BEHIND NOTCH (%1)").arg(behindNotch.size()),
              QStringLiteral("Open Menu rescues item · Pin #1 pulls to right"));
   for (const MenuBarItemRecord& item : behindNotch) {
-    sections_->addWidget(makeBehindNotchRow(store_, item, content_));
+    itemRows_.push_back(makeBehindNotchRow(store_, item, content_));
+    sections_->addWidget(itemRows_.back());
   }
 
   const auto& candidates = drawn_.candidates;

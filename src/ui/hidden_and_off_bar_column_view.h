@@ -7,6 +7,7 @@
 #include "capture/addable_candidate.h"
 #include "model/item_record.h"
 #include "store/wrenfold_store.h"
+#include "ui/item_context_row.h"
 #include "ui/store_observation.h"
 
 class QVBoxLayout;
@@ -33,6 +34,9 @@ class HiddenAndOffBarColumnView : public QFrame {
 
   Contents contentsNow() const;
   void redraw();
+  // Hands the item rows their items' newer records when the items at most moved; false, and
+  // nothing handed, when a row would show something else.
+  bool tookMovedRecords(const Contents& now);
   void rebuild();
   void addHeading(const char* name, const QString& heading, const QString& hint);
 
@@ -40,6 +44,8 @@ class HiddenAndOffBarColumnView : public QFrame {
   QWidget* content_;
   QVBoxLayout* sections_;
   Contents drawn_;
+  // The rows of the hidden items, then of those behind the notch, as drawn.
+  std::vector<ItemContextRow*> itemRows_;
   StoreObservation observation_;
 };
 

@@ -12,6 +12,15 @@ ItemContextRow::ItemContextRow(std::shared_ptr<WrenfoldStore> store, MenuBarItem
   setObjectName(QString::fromStdString(item_->id));
 }
 
+bool ItemContextRow::showsAsIs(const MenuBarItemRecord& item) const {
+  if (item_->id != item->id) return false;
+  MenuBarItemFields placedAsNew = item_.fields();
+  placedAsNew.x = item->x;
+  placedAsNew.y = item->y;
+  placedAsNew.axElement = item->axElement;
+  return placedAsNew == item.fields();
+}
+
 void ItemContextRow::contextMenuEvent(QContextMenuEvent* event) {
   auto* menu = new MenuBarItemContextMenuContent(store_, item_, this);
   menu->setAttribute(Qt::WA_DeleteOnClose);

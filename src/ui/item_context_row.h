@@ -15,6 +15,12 @@ class ItemContextRow : public QWidget {
                  QWidget* parent = nullptr);
 
   const MenuBarItemRecord& item() const { return item_; }
+  // Whether the row shows `item` as it is: the same item, moved at most. A drag moves items
+  // without changing what their rows show, and the rows stay.
+  bool showsAsIs(const MenuBarItemRecord& item) const;
+  // The same item as a later scan found it; the row acts on this record from now on, since the
+  // old one's place and Accessibility handle are out of date.
+  virtual void takeRecord(MenuBarItemRecord item) { item_ = std::move(item); }
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -58,20 +58,27 @@ QHBoxLayout* itemRowLayout(const std::shared_ptr<WrenfoldStore>& store, ItemCont
   return itemRowLayout(row, icon, QString::fromStdString(displayLabel(item)), caption);
 }
 
+// The record the row holds when a button is pressed, as a copy: the store's answer may hand the
+// row a newer one while it still works on this one.
+MenuBarItemRecord pressedRecord(const ItemContextRow* row) { return row->item(); }
+
 QToolButton* hiddenItemMenuButton(const std::shared_ptr<WrenfoldStore>& store,
-                                  const MenuBarItemRecord& item, QWidget* parent) {
-  QToolButton* button = studio_style::makeSymbolButton("ellipsis.circle", {}, parent);
+                                  ItemContextRow* row) {
+  const MenuBarItemRecord& item = row->item();
+  QToolButton* button = studio_style::makeSymbolButton("ellipsis.circle", {}, row);
   button->setObjectName(QStringLiteral("menu"));
   button->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(button);
   menu->setToolTipsVisible(true);
-  menu->addAction(QStringLiteral("Why / Settings"),
-                  [store, item] { store->itemActions().openWhyInMenuBarSettings(item); });
-  QAction* quit = menu->addAction(QStringLiteral("Quit"),
-                                  [store, item] { store->itemActions().quitMenuBarApp(item); });
+  menu->addAction(QStringLiteral("Why / Settings"), [store, row] {
+    store->itemActions().openWhyInMenuBarSettings(pressedRecord(row));
+  });
+  QAction* quit = menu->addAction(QStringLiteral("Quit"), [store, row] {
+    store->itemActions().quitMenuBarApp(pressedRecord(row));
+  });
   quit->setEnabled(!item->isSystemControlCenter && item->pid > 0);
-  QAction* uninstall = menu->addAction(QStringLiteral("Uninstall"), [store, item] {
-    store->itemActions().promptAndUninstallApp(item);
+  QAction* uninstall = menu->addAction(QStringLiteral("Uninstall"), [store, row] {
+    store->itemActions().promptAndUninstallApp(pressedRecord(row));
   });
   uninstall->setToolTip(QStringLiteral("Uninstall ") + QString::fromStdString(displayLabel(item)) +
                         QStringLiteral(" (move app & LaunchAgents to Trash)"));
@@ -106,28 +113,30 @@ QWidget* makeUserSwitcherBanner(std::shared_ptr<WrenfoldStore> store, QWidget* p
   return banner;
 }
 
-QWidget* makeHiddenItemRow(std::shared_ptr<WrenfoldStore> store, const MenuBarItemRecord& item,
-                           QWidget* parent) {
+ItemContextRow* makeHiddenItemRow(std::shared_ptr<WrenfoldStore> store,
+                                  const MenuBarItemRecord& item, QWidget* parent) {
   auto* row = new ItemContextRow(store, item, parent);
   QHBoxLayout* layout =
       itemRowLayout(store, row, QStringLiteral("Saves ") + widthText(item) + QStringLiteral(" pt"));
   layout->addWidget(rowButton(row, QStringLiteral("+ Show on Bar"), "show",
-                              [store, item] { store->toggleHideItem(item); }));
-  layout->addWidget(hiddenItemMenuButton(store, item, row));
+                              [store, row] { store->toggleHideItem(pressedRecord(row)); }));
+  layout->addWidget(hiddenItemMenuButton(store, row));
   return row;
 }
 
-QWidget* makeBehindNotchRow(std::shared_ptr<WrenfoldStore> store, const MenuBarItemRecord& item,
-                            QWidget* parent) {
+ItemContextRow* makeBehindNotchRow(std::shared_ptr<WrenfoldStore> store,
+                                   const MenuBarItemRecord& item, QWidget* parent) {
   auto* row = new ItemContextRow(store, item, parent);
   QHBoxLayout* layout = itemRowLayout(
       store, row, widthText(item) + QStringLiteral(" pt wide · Blocked by MacBook notch"));
-  layout->addWidget(rowButton(row, QStringLiteral("Pin #1"), "pin",
-                              [store, item] { store->moveItemToRightmostSlot(item); }));
+  layout->addWidget(rowButton(row, QStringLiteral("Pin #1"), "pin", [store, row] {
+    store->moveItemToRightmostSlot(pressedRecord(row));
+  }));
   layout->addWidget(rowButton(row, QStringLiteral("Hide"), "hide",
-                              [store, item] { store->toggleHideItem(item); }));
-  layout->addWidget(rowButton(row, QStringLiteral("Open Menu"), "open",
-                              [store, item] { store->itemActions().triggerMenuBarItem(item); }));
+                              [store, row] { store->toggleHideItem(pressedRecord(row)); }));
+  layout->addWidget(rowButton(row, QStringLiteral("Open Menu"), "open", [store, row] {
+    store->itemActions().triggerMenuBarItem(pressedRecord(row));
+  }));
   return row;
 }
 

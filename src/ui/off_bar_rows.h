@@ -6,6 +6,7 @@
 #include "capture/addable_candidate.h"
 #include "model/item_record.h"
 #include "store/wrenfold_store.h"
+#include "ui/item_context_row.h"
 
 namespace wrenfold {
 
@@ -15,13 +16,14 @@ namespace wrenfold {
 // The offer to switch off the user switcher, which takes 135 points of the bar.
 QWidget* makeUserSwitcherBanner(std::shared_ptr<WrenfoldStore> store, QWidget* parent);
 
-// A hidden item: what it saves, and bringing it back.
-QWidget* makeHiddenItemRow(std::shared_ptr<WrenfoldStore> store, const MenuBarItemRecord& item,
-                           QWidget* parent);
+// A hidden item: what it saves, and bringing it back. Item rows act on the record they hold when
+// pressed.
+ItemContextRow* makeHiddenItemRow(std::shared_ptr<WrenfoldStore> store,
+                                  const MenuBarItemRecord& item, QWidget* parent);
 
 // An item the notch hides although the arrangement shows it.
-QWidget* makeBehindNotchRow(std::shared_ptr<WrenfoldStore> store, const MenuBarItemRecord& item,
-                            QWidget* parent);
+ItemContextRow* makeBehindNotchRow(std::shared_ptr<WrenfoldStore> store,
+                                   const MenuBarItemRecord& item, QWidget* parent);
 
 // An application or module that could be put in the menu bar, or taken out of it.
 QWidget* makeCandidateRow(std::shared_ptr<WrenfoldStore> store,

@@ -67,17 +67,8 @@ OnMenuBarRow::OnMenuBarRow(std::shared_ptr<WrenfoldStore> store, MenuBarItemReco
   setPlace(index, look);
 }
 
-bool OnMenuBarRow::showsAsIs(const MenuBarItemRecord& item) const {
-  if (item_->id != item->id) return false;
-  MenuBarItemFields placedAsNew = item_.fields();
-  placedAsNew.x = item->x;
-  placedAsNew.y = item->y;
-  placedAsNew.axElement = item->axElement;
-  return placedAsNew == item.fields();
-}
-
 void OnMenuBarRow::takeRecord(MenuBarItemRecord item) {
-  item_ = std::move(item);
+  ItemContextRow::takeRecord(std::move(item));
   itemMenu_->setItem(item_);
 }
 

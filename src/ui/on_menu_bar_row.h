@@ -32,11 +32,8 @@ class OnMenuBarRow : public ItemContextRow {
 
   // Moves the row to another place or look; a redraw keeps the rows of unchanged records.
   void setPlace(int index, Look look);
-  // Whether the row shows `item` as it is now: the same item, which at most stands elsewhere on
-  // the screen or has another Accessibility handle. Such a row takes the new record in place of
-  // being made again, as after every apply, when each moved item comes back from the rescan.
-  bool showsAsIs(const MenuBarItemRecord& item) const;
-  void takeRecord(MenuBarItemRecord item);
+  // Its menu acts on the new record too.
+  void takeRecord(MenuBarItemRecord item) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -94,7 +94,8 @@ QMargins buttonPadding(const QWidget* button) {
 void drawOutline(QPainter& painter, const QRect& area, const Outline& outline) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(outline.border.alpha() == 0 ? QPen(Qt::NoPen) : QPen(outline.border, kBorderWidth));
+  painter.setPen(outline.border.alpha() == 0 ? QPen(Qt::NoPen)
+                                             : QPen(outline.border, kBorderWidth));
   painter.setBrush(outline.fill);
   painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), outline.radius,
                           outline.radius);

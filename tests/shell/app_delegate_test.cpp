@@ -104,7 +104,7 @@ TEST_F(AppDelegateTest, ACustomPresetSharingABuiltInIdIsListedTwiceAndSelectsThe
   EXPECT_EQ(store.config().activePresetId, "teaching-clean");
 }
 
-TEST_F(AppDelegateTest, LeftClicksShowAndHideTheOneStudioWindowAndClosingOnlyHidesIt) {
+TEST_F(AppDelegateTest, LeftClicksShowAndHideTheStudioWindowAndClosingLetsItGo) {
   WrenfoldAppDelegate& delegate = launch();
   EXPECT_EQ(delegate.studioWindow(), nullptr);
   EXPECT_EQ(policy(), ActivationPolicy::accessory);
@@ -127,10 +127,18 @@ TEST_F(AppDelegateTest, LeftClicksShowAndHideTheOneStudioWindowAndClosingOnlyHid
   delegate.statusItemClicked(MouseButton::left);
   EXPECT_TRUE(window->isVisible());
 
+  const QPointer<StudioWindow> closed = window;
   window->close();
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(delegate.studioWindow(), window);
+  EXPECT_EQ(delegate.studioWindow(), nullptr);
   EXPECT_EQ(policy(), ActivationPolicy::accessory);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(closed.isNull());
+
+  delegate.statusItemClicked(MouseButton::left);
+  ASSERT_NE(delegate.studioWindow(), nullptr);
+  EXPECT_TRUE(delegate.studioWindow()->isVisible());
+  EXPECT_EQ(policy(), ActivationPolicy::regular);
 }
 
 TEST_F(AppDelegateTest, OpenWindowArgumentShowsTheStudioAtLaunch) {

@@ -30,8 +30,8 @@ TEST(StudioLook, EachLabelAndButtonVariantTakesItsFontAndColour) {
   QLabel* heading = studio_style::makeListHeading(QStringLiteral("HEADING"), &window);
   QPushButton* accent = studio_style::makeAccentButton(QStringLiteral("Apply"), {}, &window);
   QPushButton* compact = studio_style::makeCompactButton(QStringLiteral("Hide"), {}, &window);
-  for (QWidget* widget : std::initializer_list<QWidget*>{plain, caption, title, heading, accent,
-                                                         compact}) {
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{plain, caption, title, heading, accent, compact}) {
     layout->addWidget(widget);
   }
   window.show();

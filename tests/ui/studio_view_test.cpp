@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include "studio_view_fixture.h"
 #include "ui/favorite_chip_name.h"
 #include "ui/hidden_and_off_bar_column_view.h"
+#include "ui/item_context_row.h"
 #include "ui/on_menu_bar_column_view.h"
 #include "ui/on_menu_bar_row_list.h"
 #include "ui/preset_selector_row.h"
@@ -184,6 +186,28 @@ TEST_F(StudioViewTest, TheApplyButtonWaitsForTheApplyWhileTheWindowStaysLive) {
   EXPECT_FALSE(store().isReordering());
   EXPECT_EQ(shown(apply), "Apply to macOS Menu Bar");
   EXPECT_TRUE(apply->isEnabled());
+}
+
+// An apply moves items and brings them back from a rescan as new records: the rows off the bar
+// stay, and act on where their items stand now.
+TEST_F(StudioViewTest, RowsOffTheBarStayWhenTheirItemsOnlyMoveAndTakeTheNewRecords) {
+  ASSERT_FALSE(store().behindNotchItems().empty());
+  const MenuBarItemRecord before = store().behindNotchItems().front();
+  HiddenAndOffBarColumnView* column = view_->hiddenColumn();
+  const QPointer<QWidget> row = column->findChild<QWidget*>(QString::fromStdString(before->id));
+  ASSERT_FALSE(row.isNull());
+
+  world([&](sim::World& world) {
+    for (sim::SimStatusItem& item : world.statusItems) {
+      if (item.windowNumber == before->windowID) item.x -= 2;
+    }
+  });
+  store().scanMenuBar(false);
+  settle();
+
+  ASSERT_FALSE(row.isNull());
+  EXPECT_EQ(column->findChild<QWidget*>(QString::fromStdString(before->id)), row.data());
+  EXPECT_EQ(static_cast<ItemContextRow*>(row.data())->item()->x, before->x - 2);
 }
 
 TEST_F(StudioViewTest, TheLaunchAtLoginSwitchFollowsTheLoginItemService) {

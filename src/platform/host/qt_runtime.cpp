@@ -4,6 +4,10 @@
 #include <QtGlobal>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace wrenfold {
 namespace {
 
@@ -32,6 +36,12 @@ void useOffscreenWithoutDisplay() {
 
 void dropHeadlessNoise() {
   if (previousHandler == nullptr) previousHandler = qInstallMessageHandler(printUnlessNoise);
+}
+
+void giveFreeMemoryBack() {
+#ifdef __GLIBC__
+  ::malloc_trim(0);
+#endif
 }
 
 std::unique_ptr<QApplication> applicationForCommand() {

@@ -16,6 +16,10 @@ void useOffscreenWithoutDisplay();
 // are dropped; every other one is printed as before.
 void dropHeadlessNoise();
 
+// Hands the memory the allocator holds free back to the system. Once a window of many widgets
+// is gone, most of the pages it used sit free inside the heap, still counted as the program's.
+void giveFreeMemoryBack();
+
 // Command-line programs have no application object of their own: a command that draws, or
 // waits on the network, makes one for its run. Absent when one exists already.
 std::unique_ptr<QApplication> applicationForCommand();
