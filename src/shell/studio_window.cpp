@@ -12,9 +12,9 @@
 
 namespace wrenfold {
 
-// The opening look is set through the palette alone, and holds no text: the studio's style sheet
-// is the view's, and parsing it, or loading the fonts to measure a line, would put its cost back
-// in front of the first frame.
+// The opening look is set through the palette alone, and holds no text: the studio's look comes
+// with the view, and setting it up, or loading the fonts to measure a line, would put its cost
+// back in front of the first frame.
 StudioWindow::StudioWindow() {
   setWindowTitle(QString::fromUtf8(kStudioWindowTitle));
   QPalette palette;

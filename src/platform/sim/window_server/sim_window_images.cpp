@@ -7,12 +7,6 @@
 #include "platform/sim/window_server/status_item_lookup.h"
 
 namespace wrenfold::sim {
-namespace {
-
-// Far more status-item windows than a menu bar holds at once.
-constexpr std::size_t kFacesKept = 256;
-
-}  // namespace
 
 SimWindowImages::SimWindowImages(std::shared_ptr<SimulatedMac> mac) : mac_(std::move(mac)) {}
 
@@ -27,6 +21,7 @@ std::optional<Image> SimWindowImages::createWindowImage(std::uint32_t windowNumb
     int timeZoneOffsetSeconds;
   };
   const auto subject = mac_->withWorld([&](const World& world) -> std::optional<Subject> {
+    forgetGoneWindows(world);
     const SimStatusItem* item = findStatusItem(world, windowNumber);
     if (!world.windowCaptureAvailable || !item || !item->visible) {
       return std::nullopt;
@@ -47,10 +42,14 @@ std::optional<Image> SimWindowImages::createWindowImage(std::uint32_t windowNumb
   }
   Image pixels = renderStatusItem(subject->item, subject->screen, localTime);
   std::lock_guard lock(facesMutex_);
-  // Windows come and go over a long session; the faces of the gone ones go all at once.
-  if (faces_.size() >= kFacesKept) faces_.clear();
   faces_[windowNumber] = Face{std::move(inputs), pixels};
   return pixels;
+}
+
+void SimWindowImages::forgetGoneWindows(const World& world) {
+  std::lock_guard lock(facesMutex_);
+  if (faces_.size() <= world.statusItems.size()) return;
+  std::erase_if(faces_, [&](const auto& face) { return !findStatusItem(world, face.first); });
 }
 
 }  // namespace wrenfold::sim

@@ -28,6 +28,9 @@ class SimWindowImages final : public WindowImages {
     Image pixels;
   };
 
+  // Windows come and go as applications quit and launch; their faces go with them.
+  void forgetGoneWindows(const World& world);
+
   std::shared_ptr<SimulatedMac> mac_;
   // The window server keeps each window's pixels: a capture copies them, and only a window whose
   // face changed is drawn again. Captures come from more than one thread.
