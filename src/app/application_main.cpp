@@ -17,6 +17,7 @@
 #include "platform/host/qt_runtime.h"
 #include "platform/host/this_machine_processes.h"
 #include "platform/sim/processes/program_instances.h"
+#include "platform/sim/scenario/scenario.h"
 #include "platform/sim/scenario/world_state_file.h"
 #include "platform/sim/sim_network.h"
 #include "platform/sim/simulated_platform.h"
@@ -46,14 +47,21 @@ Platform applicationPlatform(const std::shared_ptr<sim::SimulatedMac>& mac,
   return platform;
 }
 
-bool saveWorld(const sim::World& world, const std::string& dataDirectory) {
-  if (sim::savePersistedWorld(dataDirectory, world)) return true;
+bool saveWorldText(const std::string& encoded, const std::string& dataDirectory) {
+  if (sim::savePersistedWorldText(dataDirectory, encoded)) return true;
   std::cerr << "wrenfold: cannot save the simulated Mac in " << dataDirectory << '\n';
   return false;
 }
 
+bool saveWorld(const sim::World& world, const std::string& dataDirectory) {
+  return saveWorldText(sim::saveWorld(world), dataDirectory);
+}
+
+// Encoded while the world is held, which costs its users less than copying the whole world out;
+// written once it is released.
 void saveWorld(sim::SimulatedMac& mac, const std::string& dataDirectory) {
-  saveWorld(mac.withWorld([](const sim::World& now) { return now; }), dataDirectory);
+  saveWorldText(mac.withWorld([](const sim::World& now) { return sim::saveWorld(now); }),
+                dataDirectory);
 }
 
 // What the program runs with once the simulated Mac is read, held together so the launch can

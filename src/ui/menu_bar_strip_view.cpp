@@ -16,6 +16,7 @@
 #include "ui/painter_density.h"
 #include "ui/point_font.h"
 #include "ui/strip_cell_view.h"
+#include "ui/studio_style.h"
 #include "ui/symbol_icons.h"
 
 namespace wrenfold {
@@ -73,6 +74,9 @@ MenuBarStripView::MenuBarStripView(std::shared_ptr<WrenfoldStore> store,
         if (changes.contains(StudioField::hoveredItemId)) rebuild();
       }) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // The strip paints the card it sits on itself: opaque, it spares the window beneath it a
+  // repaint at every frame of its animations.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   // A spring this well damped barely overshoots; an ease-out curve of the same length matches
   // it without per-frame physics.
   layoutAnimation_->setStartValue(0.0);
@@ -411,7 +415,7 @@ const QPixmap& MenuBarStripView::backgroundPixmap(qreal density) {
   const QSizeF size(width(), kContainerTop + kContainerHeight + kRoomBelow);
   background_ = QPixmap((size * density).toSize());
   background_.setDevicePixelRatio(density);
-  background_.fill(Qt::transparent);
+  background_.fill(studio_style::kCard);
   backgroundRoom_ = room;
   if (background_.isNull()) return background_;
   QPainter painter(&background_);

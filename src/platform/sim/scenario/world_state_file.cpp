@@ -77,7 +77,11 @@ WorldOpening resetPersistedWorld(const fs::path& root, std::string_view scenario
 }
 
 bool savePersistedWorld(const fs::path& root, const World& world) {
-  return writeFileAtomically(stateFile(root), saveWorld(world));
+  return savePersistedWorldText(root, saveWorld(world));
+}
+
+bool savePersistedWorldText(const fs::path& root, const std::string& encoded) {
+  return writeFileAtomically(stateFile(root), encoded);
 }
 
 }  // namespace wrenfold::sim

@@ -32,5 +32,9 @@ struct WorldOpening {
 
 // Replaces the state file whole, so that a run cut short leaves the previous world readable.
 [[nodiscard]] bool savePersistedWorld(const std::filesystem::path& root, const World& world);
+// The same for a world already encoded (see saveWorld), as a caller does that encodes the world
+// while it holds it, rather than copying it out first.
+[[nodiscard]] bool savePersistedWorldText(const std::filesystem::path& root,
+                                          const std::string& encoded);
 
 }  // namespace wrenfold::sim
