@@ -6,6 +6,7 @@
 #include "cli/unapplied_moves_file.h"
 #include "platform/host/this_machine_processes.h"
 #include "platform/sim/processes/program_instances.h"
+#include "platform/sim/scenario/scenario.h"
 #include "platform/sim/scenario/world_state_file.h"
 #include "platform/sim/simulated_platform.h"
 #include "platform/sim/virtual_time.h"
@@ -68,6 +69,7 @@ std::shared_ptr<WrenfoldStore> CliSession::sharedStore(ScanPictures pictures) {
     }
     UnappliedMoves moves = readUnappliedMoves(context_.dataDirectory);
     if (!moves.notice.empty()) err() << "wrenfold: " << moves.notice << '\n';
+    unappliedMovesKept_ = moves.keys;
     program_.store->carryOverUnappliedMoves(std::move(moves.keys));
     settle();
   }
@@ -106,6 +108,7 @@ std::optional<std::string> CliSession::resetWorld(std::string_view scenarioText,
   if (!writeUnappliedMoves(context_.dataDirectory, {})) {
     return "cannot forget the unapplied moves in " + context_.dataDirectory;
   }
+  unappliedMovesKept_.clear();
   return std::nullopt;
 }
 
@@ -114,14 +117,16 @@ void CliSession::saveWorld() {
     return;
   }
   settle();
-  const sim::World world = simulation_->mac->withWorld([](const sim::World& now) { return now; });
-  if (!sim::savePersistedWorld(context_.dataDirectory, world)) {
+  const std::string encoded =
+      simulation_->mac->withWorld([](const sim::World& now) { return sim::saveWorld(now); });
+  if (!sim::savePersistedWorldText(context_.dataDirectory, encoded)) {
     throw CliFailure("cannot save the simulated Mac in " + context_.dataDirectory);
   }
-  if (program_.store &&
-      !writeUnappliedMoves(context_.dataDirectory, program_.store->modifiedItemIds())) {
+  if (!program_.store || program_.store->modifiedItemIds() == unappliedMovesKept_) return;
+  if (!writeUnappliedMoves(context_.dataDirectory, program_.store->modifiedItemIds())) {
     throw CliFailure("cannot keep the unapplied moves in " + context_.dataDirectory);
   }
+  unappliedMovesKept_ = program_.store->modifiedItemIds();
 }
 
 void CliSession::start(sim::World world) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "cli/cli.h"
 #include "cli/command_line.h"
@@ -68,6 +69,9 @@ class CliSession {
   std::unique_ptr<Simulation> simulation_;
   Platform platform_;
   LaunchedProgram program_;
+  // The unapplied moves as the file held them, or as this session last wrote them: a command
+  // that changes none writes nothing.
+  std::unordered_set<std::string> unappliedMovesKept_;
 };
 
 }  // namespace wrenfold

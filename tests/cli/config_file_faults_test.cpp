@@ -140,6 +140,21 @@ TEST_F(ConfigFileFaultsTest, AnUnreadableMovesFileIsKeptAside) {
   }
 }
 
+// A command that changes no move leaves the file as it found it; the file is replaced whole when
+// it is written, so a rewrite would show as a new file.
+TEST_F(ConfigFileFaultsTest, ACommandThatChangesNoMoveLeavesTheMovesFileAlone) {
+  const fs::path moves = runner_.dataDirectory() / ".unapplied-moves.json";
+  ASSERT_EQ(run({"status"}).exitStatus, 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(moves.c_str(), &before), 0);
+
+  ASSERT_EQ(run({"status"}).exitStatus, 0);
+
+  struct stat after {};
+  ASSERT_EQ(::stat(moves.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
 // A scenario is refused with its place and reason, never by ending the program.
 TEST_F(ConfigFileFaultsTest, ANumberTooLargeInAScenarioIsRefusedByItsPlace) {
   const fs::path scenario = runner_.dataDirectory() / "huge.json";
