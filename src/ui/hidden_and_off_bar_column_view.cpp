@@ -35,9 +35,11 @@ HiddenAndOffBarColumnView::HiddenAndOffBarColumnView(std::shared_ptr<WrenfoldSto
       content_(new QWidget(this)),
       sections_(new QVBoxLayout(content_)),
       observation_(store_, [this](const StoreChanges& changes) {
-        if (touchesAny(changes, {StoreField::items, StoreField::onBarLeftToRightItems,
-                                 StoreField::hiddenFromBarItems, StoreField::behindNotchItems,
-                                 StoreField::addableCandidates})) {
+        if (applyEnd_.drawsNow(
+                store_->isReordering(),
+                touchesAny(changes, {StoreField::items, StoreField::onBarLeftToRightItems,
+                                     StoreField::hiddenFromBarItems, StoreField::behindNotchItems,
+                                     StoreField::addableCandidates}))) {
           redraw();
         }
       }) {

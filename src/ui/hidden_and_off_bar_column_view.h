@@ -7,6 +7,7 @@
 #include "capture/addable_candidate.h"
 #include "model/item_record.h"
 #include "store/wrenfold_store.h"
+#include "ui/apply_end_wait.h"
 #include "ui/item_context_row.h"
 #include "ui/store_observation.h"
 
@@ -46,6 +47,7 @@ class HiddenAndOffBarColumnView : public QFrame {
   Contents drawn_;
   // The rows of the hidden items, then of those behind the notch, as drawn.
   std::vector<ItemContextRow*> itemRows_;
+  ApplyEndWait applyEnd_;
   StoreObservation observation_;
 };
 

@@ -68,7 +68,8 @@ MenuBarStripView::MenuBarStripView(std::shared_ptr<WrenfoldStore> store,
       layoutAnimation_(new QVariantAnimation(this)),
       storeObservation_(store_,
                         [this](const StoreChanges& changes) {
-                          if (concernsStrip(changes)) rebuild();
+                          if (applyEnd_.drawsNow(store_->isReordering(), concernsStrip(changes)))
+                            rebuild();
                         }),
       studioObservation_(studio_, [this](const StudioChanges& changes) {
         if (changes.contains(StudioField::hoveredItemId)) rebuild();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/wrenfold_store.h"
+#include "ui/apply_end_wait.h"
 #include "ui/store_observation.h"
 #include "ui/strip_slot_ranges.h"
 #include "ui/studio_state.h"
@@ -106,6 +107,7 @@ class MenuBarStripView : public QWidget {
   QPixmap background_;
   // The free room at the left when the background was drawn, which places the hint.
   double backgroundRoom_ = 0;
+  ApplyEndWait applyEnd_;
   StoreObservation storeObservation_;
   Observation<StudioState> studioObservation_;
 };

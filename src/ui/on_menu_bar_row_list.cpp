@@ -29,8 +29,10 @@ OnMenuBarRowList::OnMenuBarRowList(std::shared_ptr<WrenfoldStore> store, QWidget
       store_(std::move(store)),
       layout_(new QVBoxLayout(this)),
       observation_(store_, [this](const StoreChanges& changes) {
-        if (touchesAny(changes, {StoreField::items, StoreField::onBarRightToLeftItems,
-                                 StoreField::modifiedItemIds, StoreField::selectedItemId})) {
+        if (applyEnd_.drawsNow(
+                store_->isReordering(),
+                touchesAny(changes, {StoreField::items, StoreField::onBarRightToLeftItems,
+                                     StoreField::modifiedItemIds, StoreField::selectedItemId}))) {
           rebuild();
         }
       }) {

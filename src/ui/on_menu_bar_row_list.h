@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/wrenfold_store.h"
+#include "ui/apply_end_wait.h"
 #include "ui/store_observation.h"
 
 class QVBoxLayout;
@@ -50,6 +51,7 @@ class OnMenuBarRowList : public QWidget {
   std::optional<int> columnDragStartIndex_;
   std::optional<std::string> pressedItemId_;
   std::optional<QPointF> pressPosition_;
+  ApplyEndWait applyEnd_;
   StoreObservation observation_;
 };
 
