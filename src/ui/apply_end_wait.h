@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace wrenfold {
 
 // The lists show where an apply ends, not each step of it. The rescan at its start finds the

@@ -18,9 +18,9 @@ TEST(ApplyEndWait, ChangesDuringAnApplyWaitForItsEndAndAreDrawnOnce) {
       {false, false, false},  // nothing of the view's
       {true, true, false},    // the apply's first rescan
       {true, true, false},
-      {false, false, true},   // the apply ends: drawn once for all that waited
+      {false, false, true},  // the apply ends: drawn once for all that waited
       {false, false, false},
-      {true, false, false},   // an apply that changed nothing of the view's
+      {true, false, false},  // an apply that changed nothing of the view's
       {false, false, false},
   };
   ApplyEndWait wait;

@@ -13,8 +13,16 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// Whether (x, y) lies within `radius` of (centerX, centerY). Every sample of every symbol asks
+// this, and std::hypot, careful of overflows no unit square can hold, costs several times more.
+bool within(double x, double y, double centerX, double centerY, double radius) {
+  const double dx = x - centerX;
+  const double dy = y - centerY;
+  return dx * dx + dy * dy <= radius * radius;
+}
+
 Shape disc(double centerX, double centerY, double radius) {
-  return [=](double x, double y) { return std::hypot(x - centerX, y - centerY) <= radius; };
+  return [=](double x, double y) { return within(x, y, centerX, centerY, radius); };
 }
 
 // A band of `width` around the circle, kept where its direction from the centre lies within
@@ -22,7 +30,8 @@ Shape disc(double centerX, double centerY, double radius) {
 Shape arc(double centerX, double centerY, double radius, double width, double facing,
           double spread) {
   return [=](double x, double y) {
-    const double distance = std::hypot(x - centerX, y - centerY);
+    const double distance =
+        std::sqrt((x - centerX) * (x - centerX) + (y - centerY) * (y - centerY));
     if (std::abs(distance - radius) > width / 2) {
       return false;
     }
@@ -41,7 +50,7 @@ Shape segment(double fromX, double fromY, double toX, double toY, double width) 
     const double dy = toY - fromY;
     const double along =
         std::clamp(((x - fromX) * dx + (y - fromY) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    return std::hypot(x - (fromX + along * dx), y - (fromY + along * dy)) <= width / 2;
+    return within(x, y, fromX + along * dx, fromY + along * dy, width / 2);
   };
 }
 
@@ -49,7 +58,7 @@ Shape roundedRect(double left, double top, double right, double bottom, double r
   return [=](double x, double y) {
     const double nearestX = std::clamp(x, left + radius, right - radius);
     const double nearestY = std::clamp(y, top + radius, bottom - radius);
-    return std::hypot(x - nearestX, y - nearestY) <= radius;
+    return within(x, y, nearestX, nearestY, radius);
   };
 }
 
