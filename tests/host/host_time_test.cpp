@@ -36,11 +36,13 @@ TEST(HostMainQueueTest, RunsPostedWorkOnTheMainThreadInPostingOrder) {
   };
   queue.post(entry("first"));
   std::thread([&] { queue.post(entry("from a thread")); }).join();
-  queue.post(entry("third"));
+  // Work due now keeps its place among posted work rather than following all of it.
+  queue.after(Seconds{0}, entry("due now"));
+  queue.post(entry("fourth"));
   EXPECT_TRUE(runs.empty()) << "posting never runs work at once";
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return runs.size() == 3; }));
-  EXPECT_THAT(runs, ElementsAre("first", "from a thread", "third"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return runs.size() == 4; }));
+  EXPECT_THAT(runs, ElementsAre("first", "from a thread", "due now", "fourth"));
   EXPECT_TRUE(allOnMainThread);
 }
 

@@ -35,8 +35,12 @@ void HostMainQueue::post(std::function<void()> work) {
 }
 
 void HostMainQueue::after(Seconds delay, std::function<void()> work) {
+  const int interval = timerMilliseconds(delay);
+  // Work due now keeps its place in the queue: through a timer it would wait behind everything
+  // posted in the meantime, such as the first frames of a window being shown.
+  if (interval == 0) return post(std::move(work));
   // A Qt timer belongs to the thread that starts it, so it is started from the main thread.
-  post([open = open_, interval = timerMilliseconds(delay), work = std::move(work)]() mutable {
+  post([open = open_, interval, work = std::move(work)]() mutable {
     QTimer::singleShot(interval, Qt::PreciseTimer, QCoreApplication::instance(),
                        [open = std::move(open), work = std::move(work)] {
                          if (open->load()) work();
