@@ -81,7 +81,13 @@ TEST_F(UpdateFooterTest, TheBannerOffersUpdateAndNewsAndShowsUpdatingWhileInstal
   EXPECT_THAT(eventDetails("open-url"),
               ElementsAre(ElementsAre("https://updates.example/wrenfold#downloads")));
 
-  QTest::mouseClick(banner->updateNowButton(), Qt::LeftButton);
+  // The one orange action of the window, whatever style the rest of it is drawn in.
+  QPushButton* updateNow = banner->updateNowButton();
+  const QImage face = updateNow->grab().toImage();
+  const qreal density = face.devicePixelRatio();
+  EXPECT_EQ(face.pixelColor(int(4 * density), face.height() / 2), QColor(255, 159, 10));
+
+  QTest::mouseClick(updateNow, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(checker_->installingUpdate());
   EXPECT_TRUE(banner->updatingLabel()->isVisible());

@@ -21,8 +21,8 @@ QLabel#updateTag { color: rgb(255, 159, 10); font-weight: 700; font-size: 10.5px
 QLabel#updateLine[compact="true"] { font-size: 10.5px; }
 QLabel#updateLine[compact="false"] { font-size: 11px; }
 QLabel#updatingLabel { color: rgb(255, 159, 10); font-weight: 600; }
-QPushButton#updateNowButton { background: rgb(255, 159, 10); border-color: rgb(255, 159, 10);
-    color: black; font-weight: 600; }
+QPushButton#updateNowButton { background: rgb(255, 159, 10); border: 1px solid rgb(255, 159, 10);
+    border-radius: 5px; padding: 1px 7px; color: black; font-weight: 600; }
 )");
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
