@@ -17,7 +17,6 @@
 #include "platform/host/qt_runtime.h"
 #include "platform/host/this_machine_processes.h"
 #include "platform/sim/processes/program_instances.h"
-#include "platform/sim/scenario/scenario.h"
 #include "platform/sim/scenario/world_state_file.h"
 #include "platform/sim/sim_network.h"
 #include "platform/sim/simulated_platform.h"
@@ -47,21 +46,17 @@ Platform applicationPlatform(const std::shared_ptr<sim::SimulatedMac>& mac,
   return platform;
 }
 
-bool saveWorldText(const std::string& encoded, const std::string& dataDirectory) {
-  if (sim::savePersistedWorldText(dataDirectory, encoded)) return true;
-  std::cerr << "wrenfold: cannot save the simulated Mac in " << dataDirectory << '\n';
-  return false;
+bool saidIfUnsaved(bool saved, const std::string& dataDirectory) {
+  if (!saved) std::cerr << "wrenfold: cannot save the simulated Mac in " << dataDirectory << '\n';
+  return saved;
 }
 
 bool saveWorld(const sim::World& world, const std::string& dataDirectory) {
-  return saveWorldText(sim::saveWorld(world), dataDirectory);
+  return saidIfUnsaved(sim::savePersistedWorld(dataDirectory, world), dataDirectory);
 }
 
-// Encoded while the world is held, which costs its users less than copying the whole world out;
-// written once it is released.
 void saveWorld(sim::SimulatedMac& mac, const std::string& dataDirectory) {
-  saveWorldText(mac.withWorld([](const sim::World& now) { return sim::saveWorld(now); }),
-                dataDirectory);
+  saidIfUnsaved(sim::savePersistedWorld(dataDirectory, mac), dataDirectory);
 }
 
 // What the program runs with once the simulated Mac is read, held together so the launch can

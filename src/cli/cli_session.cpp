@@ -6,7 +6,6 @@
 #include "cli/unapplied_moves_file.h"
 #include "platform/host/this_machine_processes.h"
 #include "platform/sim/processes/program_instances.h"
-#include "platform/sim/scenario/scenario.h"
 #include "platform/sim/scenario/world_state_file.h"
 #include "platform/sim/simulated_platform.h"
 #include "platform/sim/virtual_time.h"
@@ -117,9 +116,7 @@ void CliSession::saveWorld() {
     return;
   }
   settle();
-  const std::string encoded =
-      simulation_->mac->withWorld([](const sim::World& now) { return sim::saveWorld(now); });
-  if (!sim::savePersistedWorldText(context_.dataDirectory, encoded)) {
+  if (!sim::savePersistedWorld(context_.dataDirectory, *simulation_->mac)) {
     throw CliFailure("cannot save the simulated Mac in " + context_.dataDirectory);
   }
   if (!program_.store || program_.store->modifiedItemIds() == unappliedMovesKept_) return;

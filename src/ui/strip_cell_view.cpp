@@ -27,11 +27,6 @@ struct DecorationStyle {
   double borderWidth = 0;
 };
 
-QColor withAlpha(QColor color, double alpha) {
-  color.setAlphaF(static_cast<float>(alpha));
-  return color;
-}
-
 DecorationStyle styleOf(CellDecoration decoration) {
   using namespace menu_bar_colors;
   switch (decoration) {

@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <optional>
 
+#include "ui/menu_bar_colors.h"
 #include "ui/studio_style.h"
 
 namespace wrenfold {
@@ -28,14 +29,10 @@ struct Outline {
   double radius = 0;
 };
 
-QColor withAlpha(QColor color, double alpha) {
-  color.setAlphaF(static_cast<float>(alpha));
-  return color;
-}
+using menu_bar_colors::kOrange;
+using menu_bar_colors::withAlpha;
 
 QColor white(double alpha) { return withAlpha(Qt::white, alpha); }
-
-const QColor kOrange{255, 159, 10};
 
 bool has(const QWidget* widget, const char* property) {
   return widget && widget->property(property).toBool();

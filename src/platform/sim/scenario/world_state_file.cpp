@@ -8,6 +8,7 @@
 #include "platform/sim/files/sim_file_system.h"
 #include "platform/sim/scenario/default_scenario.h"
 #include "platform/sim/scenario/scenario.h"
+#include "platform/sim/simulated_mac.h"
 
 namespace wrenfold::sim {
 namespace {
@@ -77,11 +78,12 @@ WorldOpening resetPersistedWorld(const fs::path& root, std::string_view scenario
 }
 
 bool savePersistedWorld(const fs::path& root, const World& world) {
-  return savePersistedWorldText(root, saveWorld(world));
+  return writeFileAtomically(stateFile(root), saveWorld(world));
 }
 
-bool savePersistedWorldText(const fs::path& root, const std::string& encoded) {
-  return writeFileAtomically(stateFile(root), encoded);
+bool savePersistedWorld(const fs::path& root, SimulatedMac& mac) {
+  return writeFileAtomically(stateFile(root),
+                             mac.withWorld([](const World& now) { return saveWorld(now); }));
 }
 
 }  // namespace wrenfold::sim

@@ -9,6 +9,8 @@
 
 namespace wrenfold::sim {
 
+class SimulatedMac;
+
 // Between runs the simulated Mac keeps its world in this file at the root of its own file tree,
 // in the scenario format.
 inline constexpr char kWorldStateFileName[] = ".world.json";
@@ -32,9 +34,8 @@ struct WorldOpening {
 
 // Replaces the state file whole, so that a run cut short leaves the previous world readable.
 [[nodiscard]] bool savePersistedWorld(const std::filesystem::path& root, const World& world);
-// The same for a world already encoded (see saveWorld), as a caller does that encodes the world
-// while it holds it, rather than copying it out first.
-[[nodiscard]] bool savePersistedWorldText(const std::filesystem::path& root,
-                                          const std::string& encoded);
+// The same for the Mac's world as it is now: encoded while the Mac holds it, which costs its
+// users less than copying the whole world out, and written once it is released.
+[[nodiscard]] bool savePersistedWorld(const std::filesystem::path& root, SimulatedMac& mac);
 
 }  // namespace wrenfold::sim
