@@ -180,6 +180,8 @@ TEST(ScenarioTest, RefusesABrokenScenarioNamingFilePlaceAndProblem) {
        "test.json: /screen/notch: a notch spans 0 <= fromX < toX <= the screen's width"},
       {"a screen too narrow for the default notch", R"({"screen": {"width": 150}})",
        "test.json: /screen: a screen this narrow has no room for the default notch"},
+      {"a screen wider than any display", R"({"screen": {"width": 1e111}})",
+       "test.json: /screen/width: expected a positive number of points, at most 16384"},
       {"wrong type deep down", withApp(R"({"bundlePath": "/Applications/A.app", "name": "A",
                    "statusItems": [{"length": "wide"}]})"),
        "test.json: /installedApps/0/statusItems/0/length: expected a number, found a string"},

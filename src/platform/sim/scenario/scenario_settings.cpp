@@ -7,9 +7,13 @@
 namespace wrenfold::sim {
 namespace {
 
-void requirePositive(const JsonValue& value, double number) {
-  if (!(number > 0)) {
-    value.refuse("expected a positive number of points");
+// Larger than any display made; it also keeps a centred notch's edges apart, which they would not
+// be once the screen is so wide that adding the notch's width no longer changes the number.
+constexpr double kLargestScreenPoints = 16384;
+
+void requireScreenLength(const JsonValue& value, double number) {
+  if (!(number > 0 && number <= kLargestScreenPoints)) {
+    value.refuse("expected a positive number of points, at most 16384");
   }
 }
 
@@ -69,7 +73,7 @@ ScreenState readScreen(const JsonValue& value) {
                              std::pair{"menuBarHeight", &screen.menuBarHeight}}) {
     if (const auto size = object.find(key)) {
       *target = size->number();
-      requirePositive(*size, *target);
+      requireScreenLength(*size, *target);
     }
   }
   object.read("appMenusEndX", screen.appMenusEndX);
