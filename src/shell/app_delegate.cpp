@@ -50,7 +50,11 @@ void WrenfoldAppDelegate::finishLaunching() {
   platform_.notifications->observe(kActivateWindowNotification, [this] { showStudioWindow(true); });
   program_ = launchProgram(platform_, [this](MouseButton button) { statusItemClicked(button); });
   if (opensStudioAtLaunch(arguments_)) {
-    bringStudioWindowToFront();
+    // Behind the first scan, which the launch has just queued: the studio is then made with the
+    // items, and no empty studio is laid out and painted before it.
+    platform_.mainQueue->post([this, alive = std::weak_ptr<const bool>(alive_)] {
+      if (alive.lock()) bringStudioWindowToFront();
+    });
   } else {
     scheduleRescan(platform_, program_.store);
   }

@@ -71,6 +71,8 @@ class WrenfoldAppDelegate {
   std::shared_ptr<UpdateChecker> updateChecker_;
   // Only while the studio is open, or opening: a closed studio gives its memory back.
   std::unique_ptr<StudioWindow> studioWindow_;
+  // Work queued on the main queue does nothing once the delegate is gone.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace wrenfold

@@ -164,8 +164,9 @@ TEST_F(AppDelegateTest, AnOpeningStudioShowsFirstAndTheLaunchFinishesAfterItsFir
   EXPECT_EQ(delegate.store(), nullptr);
   EXPECT_EQ(launches, 0);
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window->isFilled(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return launches == 1; }));
   time_->runUntilIdle();
+  ASSERT_TRUE(window->isFilled());
   EXPECT_EQ(delegate.studioWindow(), window);
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(window->studioView()->isVisible());
@@ -176,10 +177,12 @@ TEST_F(AppDelegateTest, AnOpeningStudioShowsFirstAndTheLaunchFinishesAfterItsFir
 }
 
 // The program put the opening studio on the screen while it read the simulated Mac, and its
-// first frame is done: the launch goes on at once, with no wait for a frame already drawn.
-TEST_F(AppDelegateTest, AnOpeningStudioAlreadyOnTheScreenIsFilledAtOnce) {
+// first frame is done: the launch goes on at once, with no wait for a frame already drawn, and the
+// studio is filled right after the first scan, so that it is made with the items.
+TEST_F(AppDelegateTest, AnOpeningStudioAlreadyOnTheScreenIsFilledWithTheFirstScan) {
   int launches = 0;
-  WrenfoldAppDelegate delegate(platform_, {"wrenfold", "--open-window"}, UpdateSettings{},
+  WrenfoldAppDelegate delegate(platform_, {"wrenfold", "--open-window"},
+                               UpdateSettings{.simulateOutOfDate = true},
                                {.launched = [&launches] { ++launches; }});
   auto opening = std::make_unique<StudioWindow>();
   StudioWindow* window = opening.get();
@@ -188,8 +191,12 @@ TEST_F(AppDelegateTest, AnOpeningStudioAlreadyOnTheScreenIsFilledAtOnce) {
 
   ASSERT_TRUE(delegate.applicationDidFinishLaunching(std::move(opening)));
   EXPECT_EQ(delegate.studioWindow(), window);
-  EXPECT_TRUE(window->isFilled());
   EXPECT_EQ(launches, 1);
+  EXPECT_FALSE(window->isFilled());
+
+  time_->advance(Seconds{0});
+  ASSERT_TRUE(window->isFilled());
+  EXPECT_FALSE(delegate.store()->items().empty());
 }
 
 // Another copy runs, and this one may not take over from it without Accessibility: it hands the
