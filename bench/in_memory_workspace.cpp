@@ -70,6 +70,9 @@ class RememberedFiles final : public FileSystem {
   std::string temporaryDirectory() override { return live_->temporaryDirectory(); }
   bool fileExists(const std::string& path) override { return live_->fileExists(path); }
   bool isDirectory(const std::string& path) override { return live_->isDirectory(path); }
+  std::optional<std::uintmax_t> totalSize(const std::string& path) override {
+    return live_->totalSize(path);
+  }
   bool isSymbolicLink(const std::string& path) override { return live_->isSymbolicLink(path); }
   bool createDirectories(const std::string& path) override {
     return live_->createDirectories(path);

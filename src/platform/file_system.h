@@ -36,6 +36,10 @@ class FileSystem {
   // Absent for anything but a regular file (a folder, a FIFO that would block), for a file
   // larger than kLargestReadableFile, and when it cannot be read.
   [[nodiscard]] virtual std::optional<std::string> readFile(const std::string& path) = 0;
+  // The bytes a file holds, or for a folder those of every file inside it at any depth; links
+  // count for nothing and are not followed, a link at the path included. Absent when nothing is
+  // there or a folder cannot be read whole.
+  [[nodiscard]] virtual std::optional<std::uintmax_t> totalSize(const std::string& path) = 0;
   // Replaces the file whole: a reader sees the old content or the new one, never a mix. False,
   // the old file untouched, when it cannot be written (a missing folder, a full disk).
   virtual bool writeFileAtomically(const std::string& path, const std::string& bytes) = 0;

@@ -56,14 +56,24 @@ std::string disableMessage(const std::string& label, const AutoStartRemoval& rem
   return message;
 }
 
+// What stayed behind is named, so the message never claims more than the disk shows.
 std::string uninstallMessage(const MenuBarItemRecord& item, const UninstallPlan& plan,
-                             bool bundleMoved) {
-  if (bundleMoved) {
-    return "Uninstalled " + lastPathComponent(plan.bundlePath) +
-           " (moved to Trash & stopped background processes)";
+                             const UninstallOutcome& outcome) {
+  std::string message = outcome.bundleMoved
+                            ? "Uninstalled " + lastPathComponent(plan.bundlePath) +
+                                  " (moved to Trash & stopped background processes)"
+                            : "Stopped " + displayLabel(item) + " (could not move " +
+                                  plan.bundlePath +
+                                  " without Finder permissions; revealed in Finder)";
+  if (!outcome.leftInPlace.empty()) {
+    message +=
+        std::string(kMiddleDot) + "could not move " + joined(outcome.leftInPlace) + " to Trash";
   }
-  return "Stopped " + displayLabel(item) + " (could not move " + plan.bundlePath +
-         " without Finder permissions; revealed in Finder)";
+  if (const std::size_t daemons = plan.launchDaemons.size()) {
+    message += std::string(kMiddleDot) + std::to_string(daemons) +
+               (daemons == 1 ? " launch daemon" : " launch daemons") + " left for an administrator";
+  }
+  return message;
 }
 
 }  // namespace
@@ -185,18 +195,19 @@ void ItemActions::confirmAndUninstall(const PendingUninstall& pending, const Uni
   const MenuBarItemRecord item{pendingItem(pending)};
   std::vector<RunningApplication> stopped = stopApplication(platform_, item.fields(), plan);
 
-  host_.afterDelay(kQuitGracePeriod, [this, item, plan, stopped = std::move(stopped),
-                                      includeSupportFiles] {
-    const bool bundleMoved = removeApplicationFiles(platform_, stopped, plan, includeSupportFiles);
-    host_.forgetItem(item.fields());
-    if (bundleMoved) {
-      platform_.files->removeFile(uninstallJournalURL_);
-    } else {
-      platform_.workspace->activateFileViewerSelecting({plan.bundlePath});
-    }
-    host_.announce(uninstallMessage(item, plan, bundleMoved));
-    host_.rescanSoon(kUninstallRescanDelay);
-  });
+  host_.afterDelay(kQuitGracePeriod,
+                   [this, item, plan, stopped = std::move(stopped), includeSupportFiles] {
+                     const UninstallOutcome outcome =
+                         removeApplicationFiles(platform_, stopped, plan, includeSupportFiles);
+                     host_.forgetItem(item.fields());
+                     if (outcome.bundleMoved) {
+                       platform_.files->removeFile(uninstallJournalURL_);
+                     } else {
+                       platform_.workspace->activateFileViewerSelecting({plan.bundlePath});
+                     }
+                     host_.announce(uninstallMessage(item, plan, outcome));
+                     host_.rescanSoon(kUninstallRescanDelay);
+                   });
 }
 
 void ItemActions::revealAppInFinder(MenuBarItemRecord item) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,18 @@ struct UninstallPlan {
   std::string applicationName;  // the bundle's name without ".app"
   std::vector<std::string> launchAgents;
   std::vector<std::string> supportFiles;
+  // They run as root: listed with what an administrator would run, never unloaded or moved.
+  std::vector<std::string> launchDaemons;
+  // What each listed path holds, shown beside it; a path missing here is shown without a size.
+  std::map<std::string, std::uintmax_t> sizes;
+};
+
+// How the moves went, checked on the disk afterwards.
+struct UninstallOutcome {
+  // Out of its place: moved now, or gone already.
+  bool bundleMoved = false;
+  // Launch agents and, when they were to go, support files that are still where they were.
+  std::vector<std::string> leftInPlace;
 };
 
 // The plan for an item whose provenance has a top-level application bundle.
@@ -24,9 +38,11 @@ UninstallPlan planUninstall(FileSystem& files, const MenuBarItemFields& item,
                             const MenuBarItemProvenance& provenance);
 
 // The application's folders and files in the user's Library that exist: Application Support and
-// Caches under its bundle identifier and its name, its preferences and its saved state. A name
-// that is not one ordinary path component ("", "..", one holding "/") names no folder, so a
-// strange bundle identifier can never point the uninstaller at the Library itself or beyond it.
+// Caches under its bundle identifier and its name, its preferences and its saved state, then its
+// sandbox container, the group containers named after it, its HTTP storage, its logs (under
+// either name), its WebKit data, its cookies and its application scripts. A name that is not one
+// ordinary path component ("", "..", one holding "/") names no folder, so a strange bundle
+// identifier can never point the uninstaller at the Library itself or beyond it.
 std::vector<std::string> findSupportFiles(FileSystem& files, const std::string& bundleId,
                                           const std::string& applicationName);
 
@@ -42,10 +58,9 @@ std::vector<RunningApplication> stopApplication(const Platform& platform,
                                                 const UninstallPlan& plan);
 
 // Once the processes have had their moment to quit: forces those still running, then moves the
-// bundle and, when asked, the support files to the Trash. Whether the bundle is out of its
-// place: moved now, or gone already.
-bool removeApplicationFiles(const Platform& platform,
-                            const std::vector<RunningApplication>& stopped,
-                            const UninstallPlan& plan, bool includeSupportFiles);
+// bundle and, when asked, the support files to the Trash.
+UninstallOutcome removeApplicationFiles(const Platform& platform,
+                                        const std::vector<RunningApplication>& stopped,
+                                        const UninstallPlan& plan, bool includeSupportFiles);
 
 }  // namespace wrenfold

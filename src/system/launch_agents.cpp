@@ -10,6 +10,7 @@ namespace wrenfold {
 namespace {
 
 constexpr std::string_view kSystemLaunchAgents = "/Library/LaunchAgents";
+constexpr std::string_view kSystemLaunchDaemons = "/Library/LaunchDaemons";
 // A bundle identifier this short would match far too many files.
 constexpr std::size_t kLongestUnusableBundleId = 5;
 
@@ -121,16 +122,13 @@ class AgentMatcher {
   std::string topLevelPath_;
 };
 
-}  // namespace
-
-std::vector<std::string> findMatchingLaunchAgents(
-    FileSystem& files, const MenuBarItemFields& item,
-    const std::optional<std::string>& topLevelAppURL) {
+std::vector<std::string> findMatchingJobs(FileSystem& files, const MenuBarItemFields& item,
+                                          const std::optional<std::string>& topLevelAppURL,
+                                          const std::vector<std::string>& directories) {
   const AgentMatcher matcher(files, searchTokens(item),
                              asciiLowercased(topLevelAppURL.value_or("")));
   std::vector<std::string> found;
-  for (const std::string& directory :
-       {files.homeDirectory() + "/Library/LaunchAgents", std::string(kSystemLaunchAgents)}) {
+  for (const std::string& directory : directories) {
     auto entries = files.contentsOfDirectory(directory).value_or(std::vector<std::string>{});
     std::ranges::sort(entries);
     for (const std::string& entry : entries) {
@@ -140,6 +138,22 @@ std::vector<std::string> findMatchingLaunchAgents(
     }
   }
   return found;
+}
+
+}  // namespace
+
+std::vector<std::string> findMatchingLaunchAgents(
+    FileSystem& files, const MenuBarItemFields& item,
+    const std::optional<std::string>& topLevelAppURL) {
+  return findMatchingJobs(
+      files, item, topLevelAppURL,
+      {files.homeDirectory() + "/Library/LaunchAgents", std::string(kSystemLaunchAgents)});
+}
+
+std::vector<std::string> findMatchingLaunchDaemons(
+    FileSystem& files, const MenuBarItemFields& item,
+    const std::optional<std::string>& topLevelAppURL) {
+  return findMatchingJobs(files, item, topLevelAppURL, {std::string(kSystemLaunchDaemons)});
 }
 
 void bootOutLaunchAgent(ExternalTools& tools, std::uint32_t userId, const std::string& agentPath) {

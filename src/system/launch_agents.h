@@ -21,6 +21,12 @@ namespace wrenfold {
 std::vector<std::string> findMatchingLaunchAgents(FileSystem& files, const MenuBarItemFields& item,
                                                   const std::optional<std::string>& topLevelAppURL);
 
+// The property lists in "/Library/LaunchDaemons" that match the item as an agent would. They run
+// as root: only an administrator can unload or move them.
+std::vector<std::string> findMatchingLaunchDaemons(
+    FileSystem& files, const MenuBarItemFields& item,
+    const std::optional<std::string>& topLevelAppURL);
+
 // "launchctl bootout gui/<uid> <agent>": unloads the agent's job from the user's session. Its
 // outcome is not looked at: an agent that was not loaded is no less unloaded.
 void bootOutLaunchAgent(ExternalTools& tools, std::uint32_t userId, const std::string& agentPath);

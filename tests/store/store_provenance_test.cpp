@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -76,6 +77,11 @@ class StoreProvenanceTest : public testing::LaptopStoreFixture {
   }
   bool onDisk(const std::string& macPath) {
     return std::filesystem::exists(root_.path() / macPath.substr(1));
+  }
+  void writeOnDisk(const std::string& macPath, const std::string& bytes) {
+    const std::filesystem::path host = root_.path() / macPath.substr(1);
+    std::filesystem::create_directories(host.parent_path());
+    std::ofstream(host) << bytes;
   }
   bool hasItem(const std::string& id) {
     return std::ranges::any_of(store_->items(),
@@ -240,12 +246,17 @@ TEST_F(StoreProvenanceTest, UninstallMovesExactlyWhatTheAlertListedAndForgetsThe
   const auto alerts = eventsOfKind("alert");
   ASSERT_THAT(alerts, ::testing::SizeIs(1));
   EXPECT_EQ(alerts[0].detail[0], "Uninstall Kempt.app & Stop Background Processes?");
+  // Each path with what it holds on the laptop's disk.
+  const std::vector<std::string> supportSizes = {"61 bytes", "34 bytes", "0 bytes", "82 bytes",
+                                                 "0 bytes"};
   std::string listed =
-      "App Bundle to Move to Trash:\n  \u2022 /Applications/Kempt.app\n\n"
+      "App Bundle to Move to Trash:\n  \u2022 /Applications/Kempt.app (1.2 KB)\n\n"
       "LaunchAgents to Unload & Move to Trash:\n  \u2022 " +
-      std::string(kKemptAgent) + "\n  \u2022 " + kKemptSystemAgent +
-      "\n\nApp Support, Caches & Preferences:";
-  for (const std::string& file : kKemptSupportFiles) listed += "\n  \u2022 " + file;
+      std::string(kKemptAgent) + " (426 bytes)\n  \u2022 " + kKemptSystemAgent +
+      " (240 bytes)\n\nApp Support, Caches & Preferences:";
+  for (std::size_t file = 0; file < kKemptSupportFiles.size(); ++file) {
+    listed += "\n  \u2022 " + kKemptSupportFiles[file] + " (" + supportSizes[file] + ")";
+  }
   EXPECT_EQ(alerts[0].detail[1],
             listed +
                 "\n\nAll items are moved to your macOS Trash so nothing is permanently lost "
@@ -359,6 +370,48 @@ TEST_F(StoreProvenanceTest, AnUninstallOrDisableCutShortFinishesWhenAskedAgain) 
   }
 }
 
+// Kempt with every kind of leftover an application can have: all of it is listed with its size and
+// ends up in the Trash, except the launch daemon, which only an administrator may remove.
+TEST_F(StoreProvenanceTest, UninstallLeavesNothingOfTheAppOutsideTheTrashButItsDaemon) {
+  const std::string library = std::string(kHome) + "/Library/";
+  // Each place, and a file in it (the cookies are a file of their own).
+  const std::vector<std::pair<std::string, std::string>> leftovers = {
+      {library + "Containers/com.emberline.kempt", "/Data/state.db"},
+      {library + "Group Containers/T4M1.com.emberline.kempt", "/shared.db"},
+      {library + "HTTPStorages/com.emberline.kempt", "/httpstorages.sqlite"},
+      {library + "Logs/Kempt", "/kempt.log"},
+      {library + "WebKit/com.emberline.kempt", "/WebsiteData/local.db"},
+      {library + "Cookies/com.emberline.kempt.binarycookies", ""},
+      {library + "Application Scripts/com.emberline.kempt", "/run.sh"},
+  };
+  const std::string sibling = library + "Group Containers/T4M1.com.emberline.kemptlike/x.db";
+  const std::string daemon = "/Library/LaunchDaemons/com.emberline.kempt.helperd.plist";
+  for (const auto& [place, file] : leftovers) writeOnDisk(place + file, std::string(2500, 'k'));
+  writeOnDisk(sibling, "not Kempt's");
+  writeOnDisk(daemon, "<plist/>");
+
+  store_->itemActions().promptAndUninstallApp(item(*store_, kKempt));
+  const std::string listed = eventsOfKind("alert").at(0).detail[1];
+  for (const auto& [place, file] : leftovers) {
+    EXPECT_THAT(listed, HasSubstr("\u2022 " + place + " (2.5 KB)\n")) << place;
+  }
+  EXPECT_THAT(listed, HasSubstr("\u2022 " + daemon +
+                                " (8 bytes)\n    sudo launchctl bootout "
+                                "system '" +
+                                daemon + "' && sudo mv '" + daemon + "' ~/.Trash/"));
+  EXPECT_THAT(listed, Not(HasSubstr("kemptlike")));
+
+  time_->advance(Seconds(0.18));
+  for (const auto& [place, file] : leftovers) EXPECT_FALSE(onDisk(place)) << place;
+  for (const std::string& path : kKemptSupportFiles) EXPECT_FALSE(onDisk(path)) << path;
+  EXPECT_FALSE(onDisk(kKemptBundle));
+  EXPECT_TRUE(onDisk(sibling));
+  EXPECT_TRUE(onDisk(daemon));
+  EXPECT_EQ(store_->statusMessage(),
+            "Uninstalled Kempt.app (moved to Trash & stopped background processes) \u00B7 1 launch "
+            "daemon left for an administrator");
+}
+
 TEST_F(StoreProvenanceTest, UntickingTheCheckboxKeepsTheSupportFiles) {
   answerAlert(kAlertFirstButtonReturn, false);
   store_->itemActions().promptAndUninstallApp(item(*store_, kKempt));
@@ -371,10 +424,11 @@ TEST_F(StoreProvenanceTest, UntickingTheCheckboxKeepsTheSupportFiles) {
 TEST_F(StoreProvenanceTest, AnAppThatIgnoresTheRequestIsForcedAfterTheGracePeriod) {
   const MenuBarItemRecord outlook = item(*store_, "com.microsoft.Outlook::item-0");
   store_->itemActions().promptAndUninstallApp(outlook);
-  EXPECT_EQ(eventsOfKind("alert")[0].detail[1],
-            "App Bundle to Move to Trash:\n  \u2022 /Applications/Microsoft Outlook.app\n\n"
-            "All items are moved to your macOS Trash so nothing is permanently lost if you ever "
-            "need to restore them.");
+  EXPECT_EQ(
+      eventsOfKind("alert")[0].detail[1],
+      "App Bundle to Move to Trash:\n  \u2022 /Applications/Microsoft Outlook.app (600 bytes)\n\n"
+      "All items are moved to your macOS Trash so nothing is permanently lost if you ever "
+      "need to restore them.");
   const auto ignored = eventsOfKind("terminate-ignored");
   ASSERT_THAT(ignored, ::testing::SizeIs(1));
   EXPECT_THAT(eventsOfKind("force-quit"), IsEmpty());

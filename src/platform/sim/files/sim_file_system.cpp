@@ -121,6 +121,24 @@ std::optional<std::string> SimFileSystem::readFile(const std::string& path) {
   return bytes;
 }
 
+std::optional<std::uintmax_t> SimFileSystem::totalSize(const std::string& path) {
+  const auto host = root_.toHost(path, FinalLink::keep);
+  std::error_code error;
+  const fs::file_status status = host ? fs::symlink_status(*host, error) : fs::file_status{};
+  if (!host || !fs::exists(status)) return std::nullopt;
+  if (fs::is_regular_file(status)) {
+    const std::uintmax_t bytes = fs::file_size(*host, error);
+    return error ? std::nullopt : std::optional(bytes);
+  }
+  if (!fs::is_directory(status)) return 0;
+  std::uintmax_t bytes = 0;
+  for (fs::recursive_directory_iterator it(*host, error), end; !error && it != end;
+       it.increment(error)) {
+    if (!it->is_symlink(error) && it->is_regular_file(error)) bytes += it->file_size(error);
+  }
+  return error ? std::nullopt : std::optional(bytes);
+}
+
 bool SimFileSystem::writeFileAtomically(const std::string& path, const std::string& bytes) {
   // The rename replaces a symbolic link at the path itself, as an atomic save on a Mac does.
   if (mayWrite_ && !mayWrite_()) return false;

@@ -44,6 +44,7 @@ class SimFileSystem final : public FileSystem {
   bool createDirectories(const std::string& path) override;
   std::optional<std::vector<std::string>> contentsOfDirectory(const std::string& path) override;
   std::optional<std::string> readFile(const std::string& path) override;
+  std::optional<std::uintmax_t> totalSize(const std::string& path) override;
   bool writeFileAtomically(const std::string& path, const std::string& bytes) override;
   // A symbolic link is renamed itself, not its target.
   bool renameItem(const std::string& from, const std::string& to) override;
