@@ -1,5 +1,6 @@
 #include "cli/menu_bar_commands.h"
 
+#include <charconv>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -46,7 +47,37 @@ std::optional<std::string> chosenModuleKey(CliSession& session) {
   return std::nullopt;
 }
 
+// The longest a reveal may last: long enough to reach any item, short enough that a mistyped
+// number does not leave the bar uncovered for a day.
+constexpr double kLongestRevealSeconds = 3600;
+
+std::optional<double> revealSeconds(CliSession& session) {
+  const std::optional<std::string> given = session.line().option("--for");
+  if (!given) return kHiddenItemsShownSeconds;
+  double seconds = 0;
+  const auto [end, error] = std::from_chars(given->data(), given->data() + given->size(), seconds);
+  if (error != std::errc() || end != given->data() + given->size() || !(seconds > 0) ||
+      seconds > kLongestRevealSeconds) {
+    session.err() << "wrenfold: --for takes a number of seconds above 0 and at most 3600, not '"
+                  << *given << "'\n";
+    return std::nullopt;
+  }
+  return seconds;
+}
+
 }  // namespace
+
+int runShowHiddenCommand(CliSession& session) {
+  const std::optional<double> seconds = revealSeconds(session);
+  if (!seconds) return kExitUsage;
+  const int status = printReport(session, runStoreOperation(session, [&](WrenfoldStore& store) {
+                                   store.showHiddenItems(*seconds);
+                                 }));
+  const MenuBarApplier::RevealReport& reveal = session.store().lastReveal();
+  const bool nothingToShow = reveal.hidden == 0;
+  return status == 0 && (nothingToShow || (reveal.shown > 0 && reveal.hiddenAgain)) ? 0
+                                                                                    : kExitFailure;
+}
 
 int runApplyCommand(CliSession& session) { return runApply(session, false); }
 

@@ -123,6 +123,10 @@ std::unique_ptr<QMenu> WrenfoldAppDelegate::buildQuickMenu() {
       case QuickMenuEntry::Kind::toggleFloatingBar:
         menu->addAction(title, [this] { toggleFloatingBar(); });
         break;
+      case QuickMenuEntry::Kind::showHiddenItems:
+        menu->addAction(title, [store = program_.store] { store->showHiddenItems(); })
+            ->setEnabled(!program_.store->hiddenFromBarItems().empty());
+        break;
       case QuickMenuEntry::Kind::separator:
         menu->addSeparator();
         break;

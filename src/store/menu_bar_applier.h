@@ -68,6 +68,20 @@ class MenuBarApplier {
   void enforceHiddenItems();
   bool isApplying() const { return applying_; }
 
+  // Sets the spacer at rest so that the hidden items come back on the bar for `seconds`, then
+  // stretches it again; an apply or `concealRevealedItems` ends it sooner. Nothing of it is
+  // saved. Each step is announced once a scan has found the bar so.
+  void revealHiddenItems(double seconds);
+  void concealRevealedItems();
+  bool isRevealing() const { return revealing_; }
+  // How the last reveal went, as its scans found the bar.
+  struct RevealReport {
+    int hidden = 0;  // hidden items out of sight when it began; 0 when it did not begin
+    int shown = 0;   // of them, how many came back on the bar
+    bool hiddenAgain = false;
+  };
+  const RevealReport& lastReveal() const { return lastReveal_; }
+
   // How many applies (full or boundary syncs) have been asked for, and whether the last one that
   // finished found the menu bar as the arrangement says. Asked-for applies that could not start
   // (no Accessibility) count as not reached.
@@ -82,6 +96,8 @@ class MenuBarApplier {
               const std::string& presetName);
   // Runs `work` on the main queue after `seconds`, unless the applier is gone by then.
   void afterDelay(double seconds, std::function<void()> work);
+  void reportReveal(int reveal, double seconds);
+  void reportConcealed();
 
   Platform platform_;
   ApplierHost& host_;
@@ -89,6 +105,12 @@ class MenuBarApplier {
   bool applying_ = false;
   int runs_ = 0;
   bool lastReached_ = true;
+  bool revealing_ = false;
+  // Counts reveals, so that the timer of one ended early cannot end the next.
+  int reveals_ = 0;
+  // The hidden items the last reveal set out to show: those out of sight when it began.
+  std::unordered_set<std::string> revealedIds_;
+  RevealReport lastReveal_;
   // Work queued for later holds it weakly: once the applier is gone, nothing of it runs.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

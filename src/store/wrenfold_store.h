@@ -32,6 +32,9 @@ namespace wrenfold {
 inline constexpr std::string_view kInitialStatusMessage =
     "Drag icons on the top rendered menu bar or in the 'On Menu Bar' column below to reorder";
 
+// How long "Show Hidden Items" brings the hidden items back for, unless told otherwise.
+inline constexpr double kHiddenItemsShownSeconds = 10;
+
 // The model of the arrangement, on the main thread: the captured items, the configuration and
 // its presets, the edits and the lists derived from them. The apply (MenuBarApplier) and the
 // actions on one item (ItemActions) are its own parts, each reaching it through a narrow host;
@@ -133,6 +136,11 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>,
     applier_.apply(onlySyncSpacerBoundary);
   }
   void resetToLiveMenuBarOrder();
+  // The hidden items back on the bar for a while, the arrangement untouched.
+  void showHiddenItems(double seconds = kHiddenItemsShownSeconds) {
+    applier_.revealHiddenItems(seconds);
+  }
+  const MenuBarApplier::RevealReport& lastReveal() const { return applier_.lastReveal(); }
 
   // Capture.
   void scanMenuBar(bool forceRefreshSnapshots);

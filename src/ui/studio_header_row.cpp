@@ -29,6 +29,7 @@ StudioHeaderRow::StudioHeaderRow(std::shared_ptr<WrenfoldStore> store,
       counts_(studio_style::makeCaption({}, this)),
       grantAccessibility_(
           studio_style::makeButton(QStringLiteral("Grant Accessibility"), "hand.raised", this)),
+      showHidden_(studio_style::makeButton(QStringLiteral("Show Hidden"), "eye", this)),
       observation_(store_, [this](const StoreChanges& changes) {
         if (touchesAny(changes, {StoreField::onBarLeftToRightItems, StoreField::hiddenFromBarItems,
                                  StoreField::behindNotchItems, StoreField::axTrusted})) {
@@ -52,6 +53,11 @@ StudioHeaderRow::StudioHeaderRow(std::shared_ptr<WrenfoldStore> store,
   connect(floatingBar, &QPushButton::clicked, this,
           [toggle = std::move(toggleFloatingBar)] { toggle(); });
 
+  showHidden_->setObjectName(QStringLiteral("showHiddenButton"));
+  showHidden_->setToolTip(QStringLiteral("Bring the hidden items back on the menu bar for %1 s")
+                              .arg(kHiddenItemsShownSeconds));
+  connect(showHidden_, &QPushButton::clicked, this, [this] { store_->showHiddenItems(); });
+
   QPushButton* refresh =
       studio_style::makeButton(QStringLiteral("Refresh"), "arrow.clockwise", this);
   refresh->setObjectName(QStringLiteral("refreshButton"));
@@ -66,6 +72,7 @@ StudioHeaderRow::StudioHeaderRow(std::shared_ptr<WrenfoldStore> store,
   layout->addWidget(counts_, 0, Qt::AlignBottom);
   layout->addStretch(1);
   layout->addWidget(grantAccessibility_);
+  layout->addWidget(showHidden_);
   layout->addWidget(floatingBar);
   layout->addWidget(refresh);
   redraw();
@@ -74,6 +81,7 @@ StudioHeaderRow::StudioHeaderRow(std::shared_ptr<WrenfoldStore> store,
 void StudioHeaderRow::redraw() {
   counts_->setText(QString::fromStdString(countsLine(*store_)));
   grantAccessibility_->setVisible(!store_->axTrusted());
+  showHidden_->setEnabled(!store_->hiddenFromBarItems().empty());
 }
 
 }  // namespace wrenfold

@@ -26,6 +26,7 @@ class StudioHeaderRow : public QWidget {
   std::shared_ptr<WrenfoldStore> store_;
   QLabel* counts_;
   QPushButton* grantAccessibility_;
+  QPushButton* showHidden_;
   StoreObservation observation_;
 };
 

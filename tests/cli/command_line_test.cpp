@@ -165,7 +165,20 @@ TEST_F(CommandLineTest, EveryCommandInHelpRunsOnAFreshMac) {
     if (command == "apply") {
       EXPECT_THAT(result.out, HasSubstr("do not fit right of the notch"));
     }
+    if (command == "show-hidden") {
+      EXPECT_EQ(result.out,
+                "Showing 1 hidden item(s) for 10 s: Ilsen Varrow\nHid 1 item(s) again\n");
+    }
     EXPECT_EQ(result.exitStatus, 0) << result.err;
+  }
+}
+
+TEST_F(CommandLineTest, ShowHiddenTakesOnlyASensibleNumberOfSeconds) {
+  for (const char* seconds : {"0", "-1", "abc", "3601", "nan", "10s", ""}) {
+    SCOPED_TRACE(seconds);
+    const RunResult result = run({"show-hidden", "--for", seconds});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_THAT(result.err, HasSubstr("--for takes a number of seconds above 0 and at most 3600"));
   }
 }
 TEST_F(CommandLineTest, LaunchAtLoginIsSwitchedAndStaysSwitched) {

@@ -69,12 +69,14 @@ TEST_F(AppDelegateTest, TheQuickMenuListsEveryPresetAndChecksOnlyTheActiveOne) {
   WrenfoldAppDelegate& delegate = launch();
   std::unique_ptr<QMenu> menu = delegate.buildQuickMenu();
   const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), 4 + 8 + 2);
+  ASSERT_EQ(actions.size(), 5 + 8 + 2);
   EXPECT_EQ(actions[0]->text(), "Open Wrenfold Studio Window");
   EXPECT_EQ(actions[1]->text(), "Toggle Floating App Bar Strip");
-  EXPECT_TRUE(actions[2]->isSeparator());
-  EXPECT_EQ(actions[3]->text(), "Menu Bar Tern Presets");
-  EXPECT_FALSE(actions[3]->isEnabled());
+  EXPECT_EQ(actions[2]->text(), "Show Hidden Items");
+  EXPECT_TRUE(actions[2]->isEnabled());
+  EXPECT_TRUE(actions[3]->isSeparator());
+  EXPECT_EQ(actions[4]->text(), "Menu Bar Tern Presets");
+  EXPECT_FALSE(actions[4]->isEnabled());
   EXPECT_EQ(actions.back()->text(), "Quit Wrenfold");
   EXPECT_EQ(actions.back()->shortcut(), QKeySequence("q"));
 
@@ -84,8 +86,13 @@ TEST_F(AppDelegateTest, TheQuickMenuListsEveryPresetAndChecksOnlyTheActiveOne) {
   }
   EXPECT_THAT(checked, ElementsAre(delegate.store()->activePreset().name));
 
-  actions[4 + 3]->trigger();
-  EXPECT_EQ(delegate.store()->activePreset().name, actions[4 + 3]->text().toStdString());
+  actions[5 + 3]->trigger();
+  EXPECT_EQ(delegate.store()->activePreset().name, actions[5 + 3]->text().toStdString());
+
+  actions[2]->trigger();
+  time_->runUntilIdle();
+  EXPECT_GT(delegate.store()->lastReveal().hidden, 0);
+  EXPECT_TRUE(delegate.store()->lastReveal().hiddenAgain) << delegate.store()->statusMessage();
 }
 
 TEST_F(AppDelegateTest, ACustomPresetSharingABuiltInIdIsListedTwiceAndSelectsTheBuiltIn) {

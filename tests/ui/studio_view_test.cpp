@@ -166,6 +166,14 @@ TEST_F(StudioViewTest, TheSectionsCountWhatTheyHold) {
   EXPECT_NE(view_->findChild<QWidget*>("userSwitcherBanner"), nullptr);
   EXPECT_EQ(shown(child<QLabel>("hiddenHeading")),
             "HIDDEN FROM MENU BAR (" + count(store().hiddenFromBarItems().size()) + ")");
+  // "Show Hidden" has something to show only while something is hidden.
+  for (int toggle = 0; toggle < 2; ++toggle) {
+    EXPECT_EQ(child<QPushButton>("showHiddenButton")->isEnabled(),
+              !store().hiddenFromBarItems().empty());
+    store().toggleHideItem(item(kUserSwitcher));
+    time_->runUntilIdle();
+    settle();
+  }
 }
 
 TEST_F(StudioViewTest, TheApplyButtonWaitsForTheApplyWhileTheWindowStaysLive) {

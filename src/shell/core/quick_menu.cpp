@@ -11,6 +11,7 @@ std::vector<QuickMenuEntry> quickMenuEntries(const WrenfoldStore& store) {
   std::vector<QuickMenuEntry> entries = {
       {Kind::openStudio, "Open Wrenfold Studio Window"},
       {Kind::toggleFloatingBar, "Toggle Floating App Bar Strip"},
+      {Kind::showHiddenItems, "Show Hidden Items"},
       {Kind::separator, ""},
       {Kind::heading, "Menu Bar Tern Presets"},
   };

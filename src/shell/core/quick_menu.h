@@ -10,7 +10,15 @@ namespace wrenfold {
 // One line of the menu the program's status item opens on a right click. The toolkit's menu is
 // built from these, so what it shows is decided here, without a toolkit.
 struct QuickMenuEntry {
-  enum class Kind { openStudio, toggleFloatingBar, separator, heading, preset, quit };
+  enum class Kind {
+    openStudio,
+    toggleFloatingBar,
+    showHiddenItems,
+    separator,
+    heading,
+    preset,
+    quit
+  };
   Kind kind;
   std::string title;
   std::string presetId;       // for presets
@@ -19,8 +27,8 @@ struct QuickMenuEntry {
   friend bool operator==(const QuickMenuEntry&, const QuickMenuEntry&) = default;
 };
 
-// The quick menu: studio, floating bar, every preset (built-in then custom, the active one
-// checked, no filter and no limit), Quit.
+// The quick menu: studio, floating bar, showing the hidden items, every preset (built-in then
+// custom, the active one checked, no filter and no limit), Quit.
 std::vector<QuickMenuEntry> quickMenuEntries(const WrenfoldStore& store);
 
 // The preset entry chosen: the first preset with the id, built-in before custom, is selected;

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "apply_support/apply_cases.h"
+#include "apply_support/default_world_screens.h"
+#include "shell/core/program_launch.h"
+#include "support/simulated_mac_fixture.h"
+
+namespace wrenfold::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+constexpr char kConfigFile[] = "/Users/ivarrow/.config/wrenfold/config.json";
+
+// A preset that hides several items, applied on each test screen; then "Show Hidden Items" as the
+// program launched by the application runs it.
+class RevealHiddenEndToEndTest : public SimulatedMacFixture,
+                                 public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    startMac(defaultScenarioOnScreen(GetParam()));
+    program_ = launchProgram(platform_, [](MouseButton) {});
+    ASSERT_TRUE(time_->runUntilIdle());
+    program_.store->selectPreset(builtInPreset("teaching-clean"));
+    ASSERT_THAT(applyAndJudge(*program_.store, *mac_, *time_).findings, IsEmpty());
+  }
+  void TearDown() override {
+    program_ = {};
+    EXPECT_TRUE(time_->runUntilIdle());
+  }
+
+  // The windows of the items the arrangement hides that the screen shows now, where a user sees
+  // them: on screen and clear of the notch.
+  std::vector<std::uint32_t> hiddenItemsInSight() {
+    std::vector<std::uint32_t> windows;
+    for (const MenuBarItemRecord& item : program_.store->hiddenFromBarItems()) {
+      windows.push_back(item->windowID);
+    }
+    return world([&](const sim::World& w) {
+      std::vector<std::uint32_t> inSight;
+      for (const sim::SimStatusItem& item : w.statusItems) {
+        const bool clearOfNotch =
+            !w.screen.notch || item.x + item.spec.length <= w.screen.notch->fromX ||
+            item.x >= w.screen.notch->toX;
+        if (std::ranges::count(windows, item.windowNumber) && item.onScreen && clearOfNotch &&
+            item.x >= w.screen.appMenusEndX) {
+          inSight.push_back(item.windowNumber);
+        }
+      }
+      return inSight;
+    });
+  }
+
+  LaunchedProgram program_;
+};
+
+// The items come into sight for the time asked, as many as the bar has room for (all of them on
+// the widest screen) and exactly as many as the message says, then go again; the arrangement on
+// disk never changes.
+TEST_P(RevealHiddenEndToEndTest, ShowsTheHiddenItemsForAWhileAndHidesThemAgain) {
+  WrenfoldStore& store = *program_.store;
+  const std::size_t hidden = store.hiddenFromBarItems().size();
+  ASSERT_GT(hidden, 1u);
+  ASSERT_THAT(hiddenItemsInSight(), IsEmpty());
+  const std::optional<std::string> arrangement = platform_.files->readFile(kConfigFile);
+
+  store.showHiddenItems(5);
+  time_->advance(Seconds(0.3));
+  const std::size_t inSight = hiddenItemsInSight().size();
+  EXPECT_EQ(static_cast<std::size_t>(store.lastReveal().shown), inSight);
+  if (GetParam() == "3840") {
+    EXPECT_EQ(inSight, hidden);
+  }
+  if (inSight == hidden) {
+    EXPECT_THAT(store.statusMessage(),
+                StartsWith("Showing " + std::to_string(hidden) + " hidden item(s) for 5 s: "));
+  } else if (inSight == 0) {
+    EXPECT_THAT(store.statusMessage(), StartsWith("The hidden items found no room"));
+  } else {
+    EXPECT_THAT(store.statusMessage(), HasSubstr(" of " + std::to_string(hidden)));
+    EXPECT_THAT(store.statusMessage(), HasSubstr("· no room for"));
+  }
+
+  time_->advance(Seconds(5));
+  EXPECT_THAT(hiddenItemsInSight(), IsEmpty());
+  EXPECT_TRUE(store.lastReveal().hiddenAgain);
+  EXPECT_EQ(store.statusMessage(), "Hid " + std::to_string(hidden) + " item(s) again");
+  EXPECT_EQ(platform_.files->readFile(kConfigFile), arrangement);
+}
+
+// An apply during the reveal takes the spacer over; the reveal's end then leaves the bar alone.
+TEST_P(RevealHiddenEndToEndTest, AnApplyDuringTheRevealEndsIt) {
+  WrenfoldStore& store = *program_.store;
+  store.showHiddenItems(5);
+  time_->advance(Seconds(1));
+  ASSERT_THAT(applyAndJudge(store, *mac_, *time_).findings, IsEmpty());
+  const std::string applied = store.statusMessage();
+  time_->advance(Seconds(5));
+  EXPECT_THAT(hiddenItemsInSight(), IsEmpty());
+  EXPECT_EQ(store.statusMessage(), applied);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, RevealHiddenEndToEndTest,
+                         ::testing::ValuesIn(screenNames()),
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                           std::string name = param.param;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace wrenfold::testing
