@@ -21,6 +21,9 @@ class RememberedUserInterface final : public UserInterface {
   std::optional<Screen> mainScreen() override {
     return recall_->answer(screen_, [&] { return live_->mainScreen(); });
   }
+  void observeScreenChanges(std::function<void()> handler) override {
+    live_->observeScreenChanges(std::move(handler));
+  }
 
  private:
   std::shared_ptr<UserInterface> live_;

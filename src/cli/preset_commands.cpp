@@ -1,5 +1,6 @@
 #include "cli/preset_commands.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -20,7 +21,37 @@ std::optional<MenuBarPreset> chosenPreset(CliSession& session) {
   return chooseNamed(choices, session.line().positional.front(), session.err());
 }
 
+std::string tieLine(const WrenfoldStore& store, const DisplayKind& display) {
+  const DisplayPreset* tie = store.presetTiedToCurrentDisplay();
+  if (!tie) return "Main screen " + displayKindName(display) + ": no preset";
+  const std::vector<MenuBarPreset> presets = allPresets(store.config());
+  const auto preset = std::ranges::find(presets, tie->presetId, &MenuBarPreset::id);
+  return "Main screen " + displayKindName(display) + ": " + tie->presetId +
+         (preset == presets.end() ? " (no such preset any more)" : "  " + preset->name);
+}
+
 }  // namespace
+
+int runDisplayPresetCommand(CliSession& session) {
+  const std::optional<DisplayKind> display = session.store().currentDisplay();
+  if (!display) {
+    session.err() << "wrenfold: the simulated Mac has no screen\n";
+    return kExitFailure;
+  }
+  if (session.line().positional.empty()) {
+    session.out() << tieLine(session.store(), *display) << '\n';
+    return 0;
+  }
+  std::string presetId;
+  if (session.line().positional.front() != "none") {
+    auto preset = chosenPreset(session);
+    if (!preset) return kExitUsage;
+    presetId = preset->id;
+  }
+  return printReport(session, runStoreOperation(session, [&](WrenfoldStore& store) {
+                       store.tiePresetToCurrentDisplay(presetId);
+                     }));
+}
 
 int runSelectCommand(CliSession& session) {
   auto preset = chosenPreset(session);

@@ -24,6 +24,9 @@ class TerminalAlerts final : public UserInterface {
 
   AlertResponse runModalAlert(const AlertRequest& request) override;
   std::optional<Screen> mainScreen() override;
+  void observeScreenChanges(std::function<void()> handler) override {
+    screens_->observeScreenChanges(std::move(handler));
+  }
 
  private:
   bool confirmed(const AlertRequest& request);

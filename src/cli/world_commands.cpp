@@ -1,14 +1,18 @@
 #include "cli/world_commands.h"
 
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "cli/cli.h"
 #include "cli/cli_session.h"
+#include "cli/status_report.h"
 #include "cli/world_report.h"
 #include "platform/sim/scenario/default_scenario.h"
+#include "platform/sim/window_server/screen_change.h"
 
 namespace wrenfold {
 namespace {
@@ -38,7 +42,51 @@ std::optional<std::string> readScenarioFile(const std::string& path) {
   return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+struct ScreenSize {
+  double width = 0;
+  double height = 0;
+};
+
+// "WIDTHxHEIGHT" in whole points, each within what a display can be.
+std::optional<ScreenSize> parseScreenSize(const std::string& text) {
+  ScreenSize size;
+  int width = 0;
+  int height = 0;
+  const char* end = text.data() + text.size();
+  auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
+  if (widthError != std::errc() || afterWidth == end || *afterWidth != 'x') return std::nullopt;
+  auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
+  if (heightError != std::errc() || afterHeight != end) return std::nullopt;
+  if (width < sim::kSmallestScreenPoints || height < sim::kSmallestScreenPoints ||
+      width > sim::kLargestScreenPoints || height > sim::kLargestScreenPoints) {
+    return std::nullopt;
+  }
+  size.width = width;
+  size.height = height;
+  return size;
+}
+
 }  // namespace
+
+int runWorldScreenCommand(CliSession& session) {
+  const std::string& given = session.line().positional.front();
+  const std::optional<ScreenSize> size = parseScreenSize(given);
+  if (!size) {
+    session.err() << "wrenfold: a screen is WIDTHxHEIGHT in points, each from "
+                  << sim::kSmallestScreenPoints << " to " << sim::kLargestScreenPoints << ", not '"
+                  << given << "'\n";
+    return kExitUsage;
+  }
+  if (session.line().has("--notch") && session.line().has("--no-notch")) {
+    session.err() << "wrenfold: a screen has a notch or has none, not both\n";
+    return kExitUsage;
+  }
+  // Every screen allowed is wide enough for the laptop's notch.
+  const bool notch = session.line().has("--notch");
+  return printReport(session, runStoreOperation(session, [&](WrenfoldStore&) {
+                       sim::changeMainScreen(session.mac(), size->width, size->height, notch);
+                     }));
+}
 
 int runWorldCommand(CliSession& session) { return showWorld(session); }
 

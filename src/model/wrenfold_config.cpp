@@ -42,7 +42,7 @@ std::optional<bool> asBool(const json& value) {
 constexpr std::array kKnownKeys = {"schemaVersion",      "pinnedKeys",         "orderedKeys",
                                    "hiddenKeys",         "activePresetId",     "favoritePresetIds",
                                    "presetCustomOrders", "presetCustomHidden", "customPresets",
-                                   "showFloatingBar",    "autoApplyOnDrop"};
+                                   "showFloatingBar",    "autoApplyOnDrop",    "displayPresets"};
 
 // Each member read on its own; what cannot be read is noted by its JSON pointer.
 class MemberReader {
@@ -91,6 +91,25 @@ class MemberReader {
       }
     }
     return presets;
+  }
+
+  // A second tie of one display is left out as well: the first one holds.
+  std::vector<DisplayPreset> displayPresets(const char* key) {
+    const json& value = memberOrNull(object_, key);
+    std::vector<DisplayPreset> ties;
+    if (!value.is_array()) {
+      if (!value.is_null()) dropped_.push_back(pointer(key));
+      return ties;
+    }
+    for (std::size_t index = 0; index < value.size(); ++index) {
+      auto tie = displayPresetFromJson(value[index]);
+      if (tie && !presetForDisplay(ties, tie->display)) {
+        ties.push_back(std::move(*tie));
+      } else {
+        dropped_.push_back(pointer(key) + "/" + std::to_string(index));
+      }
+    }
+    return ties;
   }
 
   // Absent for a file that names none, which counts as the first version; a value that is no
@@ -146,6 +165,7 @@ WrenfoldConfig readFields(const json& object, std::vector<std::string>& dropped)
       .customPresets = reader.presets("customPresets"),
       .showFloatingBar = reader.read("showFloatingBar", asBool, false),
       .autoApplyOnDrop = reader.read("autoApplyOnDrop", asBool, false),
+      .displayPresets = reader.displayPresets("displayPresets"),
       .otherMembers = reader.otherMembers(),
   };
 }
@@ -199,6 +219,11 @@ std::string encodeWrenfoldConfig(const WrenfoldConfig& config) {
       {"showFloatingBar", config.showFloatingBar},
       {"autoApplyOnDrop", config.autoApplyOnDrop},
   };
+  if (!config.displayPresets.empty()) {
+    json ties = json::array();
+    for (const DisplayPreset& tie : config.displayPresets) ties.push_back(displayPresetToJson(tie));
+    object["displayPresets"] = std::move(ties);
+  }
   const json others = json::parse(config.otherMembers, nullptr, /*allow_exceptions=*/false);
   if (others.is_object()) {
     for (const auto& [key, value] : others.items()) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/display_preset.h"
 #include "model/menu_bar_preset.h"
 
 namespace wrenfold {
@@ -27,6 +28,8 @@ struct WrenfoldConfig {
   std::vector<MenuBarPreset> customPresets;
   bool showFloatingBar = false;
   bool autoApplyOnDrop = false;
+  // One per kind of display at most.
+  std::vector<DisplayPreset> displayPresets;
   // Members this version does not know, as a compact JSON object (empty when none): written back
   // as they were, so that a file from a newer version loses nothing here.
   std::string otherMembers;
@@ -42,8 +45,8 @@ struct WrenfoldConfig {
 std::optional<WrenfoldConfig> decodeWrenfoldConfig(std::string_view json,
                                                    std::vector<std::string>* dropped = nullptr);
 
-// Compact JSON with all eleven keys, then the other members read, and every "/" inside strings
-// written as "\/".
+// Compact JSON with all eleven keys, "displayPresets" when any display has a preset, then the other
+// members read, and every "/" inside strings written as "\/".
 std::string encodeWrenfoldConfig(const WrenfoldConfig& config);
 
 }  // namespace wrenfold

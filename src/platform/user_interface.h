@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ class UserInterface {
   // Read on the main thread and by an apply's background task, so it must be safe from any
   // thread; blocks on nothing. Absent when there is no screen.
   [[nodiscard]] virtual std::optional<Screen> mainScreen() = 0;
+  // NSApplicationDidChangeScreenParametersNotification: `handler` runs on the main queue after
+  // each change of the main screen, for as long as this service lives.
+  virtual void observeScreenChanges(std::function<void()> handler) = 0;
 };
 
 }  // namespace wrenfold

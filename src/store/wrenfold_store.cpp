@@ -27,6 +27,7 @@ WrenfoldStore::ChangeScope::~ChangeScope() {
 std::shared_ptr<WrenfoldStore> WrenfoldStore::create(Platform platform, ScanPictures pictures) {
   auto store = std::make_shared<WrenfoldStore>(ConstructionKey{}, std::move(platform), pictures);
   store->scheduleStartupScans();
+  store->observeDisplayChanges();
   return store;
 }
 

@@ -142,6 +142,13 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>,
   }
   const MenuBarApplier::RevealReport& lastReveal() const { return applier_.lastReveal(); }
 
+  // Presets for kinds of display: when the main screen changes, the one tied to the new screen
+  // is selected and applied once the bar has settled.
+  std::optional<DisplayKind> currentDisplay() const;
+  const DisplayPreset* presetTiedToCurrentDisplay() const;
+  // An empty id unties the screen.
+  void tiePresetToCurrentDisplay(const std::string& presetId);
+
   // Capture.
   void scanMenuBar(bool forceRefreshSnapshots);
   // The studio's refresh control: a scan with fresh pictures, the candidates, and the count.
@@ -219,6 +226,8 @@ class WrenfoldStore : public std::enable_shared_from_this<WrenfoldStore>,
   void changed(StoreField which);
 
   void scheduleStartupScans();
+  void observeDisplayChanges();
+  void followDisplay();
   // Selecting a preset without a word to the user: its hidden set, its order and the moves that
   // order asks for become the working arrangement, and are saved.
   void loadPresetIntoArrangement(const MenuBarPreset& preset);

@@ -43,6 +43,7 @@ PresetSelectorRow::PresetSelectorRow(std::shared_ptr<WrenfoldStore> store,
       category_(new QComboBox(this)),
       preset_(new QComboBox(this)),
       star_(new QToolButton(this)),
+      displayTie_(new QToolButton(this)),
       subtitle_(new ElidedLabel(this)),
       favoritesArea_(new QScrollArea(this)),
       favorites_(nullptr),
@@ -64,6 +65,11 @@ PresetSelectorRow::PresetSelectorRow(std::shared_ptr<WrenfoldStore> store,
   star_->setProperty("symbolOnly", true);
   star_->setIconSize(QSize(kStarSize, kStarSize));
   star_->setCursor(Qt::PointingHandCursor);
+  displayTie_->setObjectName(QStringLiteral("displayTieButton"));
+  displayTie_->setProperty("symbolOnly", true);
+  displayTie_->setIconSize(QSize(kStarSize, kStarSize));
+  displayTie_->setCursor(Qt::PointingHandCursor);
+  connect(displayTie_, &QToolButton::clicked, this, &PresetSelectorRow::toggleDisplayTie);
   connect(category_, &QComboBox::activated, this, &PresetSelectorRow::categoryChosen);
   connect(preset_, &QComboBox::activated, this, &PresetSelectorRow::presetChosen);
   connect(star_, &QToolButton::clicked, this,
@@ -95,6 +101,7 @@ PresetSelectorRow::PresetSelectorRow(std::shared_ptr<WrenfoldStore> store,
   pickers->addWidget(studio_style::makeCaption(QStringLiteral("Preset"), this));
   pickers->addWidget(preset_);
   pickers->addWidget(star_);
+  pickers->addWidget(displayTie_);
   pickers->addSpacing(4);
   pickers->addWidget(subtitle_, 1);
   pickers->addWidget(save);
@@ -117,7 +124,9 @@ PresetSelectorRow::Contents PresetSelectorRow::contentsNow() const {
   return {.selectedCategory = studio_->selectedCategory(),
           .activePresetId = config.activePresetId,
           .favoritePresetIds = config.favoritePresetIds,
-          .customPresets = config.customPresets};
+          .customPresets = config.customPresets,
+          .displayPresets = config.displayPresets,
+          .display = store_->currentDisplay()};
 }
 
 void PresetSelectorRow::redraw() {
@@ -127,6 +136,7 @@ void PresetSelectorRow::redraw() {
   fillCategories();
   fillPresets();
   drawStar();
+  drawDisplayTie();
   fillFavorites();
   subtitle_->setFullText(QString::fromStdString(store_->activePreset().subtitle));
 }
@@ -163,6 +173,26 @@ void PresetSelectorRow::drawStar() {
   star_->setToolTip(favorite ? QStringLiteral("Remove from Favorites Bar")
                              : QStringLiteral("Add to Favorites Bar (up to 6)"));
   star_->setChecked(favorite);
+}
+
+void PresetSelectorRow::drawDisplayTie() {
+  const std::optional<DisplayKind> display = store_->currentDisplay();
+  const DisplayPreset* tie = store_->presetTiedToCurrentDisplay();
+  const bool tiedHere = tie && tie->presetId == store_->config().activePresetId;
+  displayTie_->setEnabled(display.has_value());
+  displayTie_->setIcon(
+      symbolIcon("display", tiedHere ? studio_style::kBlue : studio_style::kSecondaryText));
+  const QString screen = display ? QString::fromStdString(displayKindName(*display)) : QString();
+  displayTie_->setToolTip(
+      tiedHere
+          ? QStringLiteral("Applied whenever the main screen is %1 (click to stop)").arg(screen)
+          : QStringLiteral("Apply this preset whenever the main screen is %1").arg(screen));
+}
+
+void PresetSelectorRow::toggleDisplayTie() {
+  const DisplayPreset* tie = store_->presetTiedToCurrentDisplay();
+  const std::string& activeId = store_->config().activePresetId;
+  store_->tiePresetToCurrentDisplay(tie && tie->presetId == activeId ? std::string() : activeId);
 }
 
 void PresetSelectorRow::fillFavorites() {

@@ -22,7 +22,8 @@ namespace wrenfold {
 class ElidedLabel;
 
 // Choosing the arrangement: the category and preset pickers, the star that makes the active
-// preset a favourite, one chip per favourite, and the way into saving a preset of one's own.
+// preset a favourite, the button that ties it to the main screen's kind of display, one chip per
+// favourite, and the way into saving a preset of one's own.
 class PresetSelectorRow : public QFrame {
  public:
   PresetSelectorRow(std::shared_ptr<WrenfoldStore> store, std::shared_ptr<StudioState> studio,
@@ -35,6 +36,8 @@ class PresetSelectorRow : public QFrame {
     std::string activePresetId;
     std::vector<std::string> favoritePresetIds;
     std::vector<MenuBarPreset> customPresets;
+    std::vector<DisplayPreset> displayPresets;
+    std::optional<DisplayKind> display;
 
     friend bool operator==(const Contents&, const Contents&) = default;
   };
@@ -44,6 +47,8 @@ class PresetSelectorRow : public QFrame {
   void fillCategories();
   void fillPresets();
   void drawStar();
+  void drawDisplayTie();
+  void toggleDisplayTie();
   void fillFavorites();
   void categoryChosen(int index);
   void presetChosen(int index);
@@ -57,6 +62,7 @@ class PresetSelectorRow : public QFrame {
   QComboBox* category_;
   QComboBox* preset_;
   QToolButton* star_;
+  QToolButton* displayTie_;
   ElidedLabel* subtitle_;
   QScrollArea* favoritesArea_;
   QHBoxLayout* favorites_;

@@ -148,6 +148,7 @@ TEST_F(CommandLineTest, EveryCommandInHelpRunsOnAFreshMac) {
       {"reveal", {"reveal", "kempt", "--agents"}},
       {"settings", {"settings", "login-items"}},
       {"world reset", {"world", "reset"}},
+      {"world screen", {"world", "screen", "1920x1080"}},
       {"screenshot", {"screenshot", pictures.path()}},
       {"check-updates", {"check-updates", "--simulate-out-of-date"}},
   };
@@ -173,12 +174,29 @@ TEST_F(CommandLineTest, EveryCommandInHelpRunsOnAFreshMac) {
   }
 }
 
-TEST_F(CommandLineTest, ShowHiddenTakesOnlyASensibleNumberOfSeconds) {
-  for (const char* seconds : {"0", "-1", "abc", "3601", "nan", "10s", ""}) {
-    SCOPED_TRACE(seconds);
-    const RunResult result = run({"show-hidden", "--for", seconds});
+// Numbers a command takes are refused, with what it takes, outside what makes sense.
+TEST_F(CommandLineTest, SecondsAndScreenSizesOutOfRangeExitTwo) {
+  const std::string seconds = "--for takes a number of seconds above 0 and at most 3600";
+  const std::string size = "a screen is WIDTHxHEIGHT in points, each from 320 to 16384";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"show-hidden", "--for", "0"}, seconds},
+      {{"show-hidden", "--for", "-1"}, seconds},
+      {{"show-hidden", "--for", "abc"}, seconds},
+      {{"show-hidden", "--for", "3601"}, seconds},
+      {{"show-hidden", "--for", "nan"}, seconds},
+      {{"show-hidden", "--for", "10s"}, seconds},
+      {{"show-hidden", "--for", ""}, seconds},
+      {{"world", "screen", "1920"}, size},
+      {{"world", "screen", "100x500"}, size},
+      {{"world", "screen", "1920x99999"}, size},
+      {{"world", "screen", "1920x1080x2"}, size},
+      {{"world", "screen", "1920x1080", "--notch", "--no-notch"}, "a notch or has none"},
+  };
+  for (const auto& [arguments, reason] : cases) {
+    SCOPED_TRACE(arguments.back());
+    const RunResult result = run(arguments);
     EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_THAT(result.err, HasSubstr("--for takes a number of seconds above 0 and at most 3600"));
+    EXPECT_THAT(result.err, HasSubstr(reason));
   }
 }
 TEST_F(CommandLineTest, LaunchAtLoginIsSwitchedAndStaysSwitched) {

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "apply_support/apply_cases.h"
-#include "shell/core/program_launch.h"
-#include "support/simulated_mac_fixture.h"
+#include "cli/launched_program_fixture.h"
 
 namespace wrenfold::testing {
 namespace {
@@ -19,23 +18,13 @@ using ::testing::Not;
 
 // Each built-in preset selected and applied on the default laptop, with the program launched as
 // the application launches it, and the result read from the simulated menu bar.
-class PresetApplyEndToEndTest : public SimulatedMacFixture,
+class PresetApplyEndToEndTest : public LaunchedProgramFixture,
                                 public ::testing::WithParamInterface<std::string> {
  protected:
-  void SetUp() override {
-    startMac();
-    program_ = launchProgram(platform_, [](MouseButton) {});
-    ASSERT_TRUE(time_->runUntilIdle());
-  }
-  void TearDown() override {
-    program_ = {};
-    EXPECT_TRUE(time_->runUntilIdle());
-  }
+  void SetUp() override { launch(); }
 
   const MenuBarPreset& preset() const { return builtInPreset(GetParam()); }
   ApplyOutcome applyFully() { return applyAndJudge(*program_.store, *mac_, *time_); }
-
-  LaunchedProgram program_;
 };
 
 TEST_P(PresetApplyEndToEndTest, OneApplyMakesTheMenuBarLookLikeThePresetAndASecondMovesNothing) {

@@ -7,8 +7,7 @@
 
 #include "apply_support/apply_cases.h"
 #include "apply_support/default_world_screens.h"
-#include "shell/core/program_launch.h"
-#include "support/simulated_mac_fixture.h"
+#include "cli/launched_program_fixture.h"
 
 namespace wrenfold::testing {
 namespace {
@@ -21,21 +20,14 @@ constexpr char kConfigFile[] = "/Users/ivarrow/.config/wrenfold/config.json";
 
 // A preset that hides several items, applied on each test screen; then "Show Hidden Items" as the
 // program launched by the application runs it.
-class RevealHiddenEndToEndTest : public SimulatedMacFixture,
+class RevealHiddenEndToEndTest : public LaunchedProgramFixture,
                                  public ::testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
-    startMac(defaultScenarioOnScreen(GetParam()));
-    program_ = launchProgram(platform_, [](MouseButton) {});
-    ASSERT_TRUE(time_->runUntilIdle());
+    launchOn(defaultScenarioOnScreen(GetParam()));
     program_.store->selectPreset(builtInPreset("teaching-clean"));
     ASSERT_THAT(applyAndJudge(*program_.store, *mac_, *time_).findings, IsEmpty());
   }
-  void TearDown() override {
-    program_ = {};
-    EXPECT_TRUE(time_->runUntilIdle());
-  }
-
   // The windows of the items the arrangement hides that the screen shows now, where a user sees
   // them: on screen and clear of the notch.
   std::vector<std::uint32_t> hiddenItemsInSight() {
@@ -46,9 +38,9 @@ class RevealHiddenEndToEndTest : public SimulatedMacFixture,
     return world([&](const sim::World& w) {
       std::vector<std::uint32_t> inSight;
       for (const sim::SimStatusItem& item : w.statusItems) {
-        const bool clearOfNotch =
-            !w.screen.notch || item.x + item.spec.length <= w.screen.notch->fromX ||
-            item.x >= w.screen.notch->toX;
+        const bool clearOfNotch = !w.screen.notch ||
+                                  item.x + item.spec.length <= w.screen.notch->fromX ||
+                                  item.x >= w.screen.notch->toX;
         if (std::ranges::count(windows, item.windowNumber) && item.onScreen && clearOfNotch &&
             item.x >= w.screen.appMenusEndX) {
           inSight.push_back(item.windowNumber);
@@ -57,8 +49,6 @@ class RevealHiddenEndToEndTest : public SimulatedMacFixture,
       return inSight;
     });
   }
-
-  LaunchedProgram program_;
 };
 
 // The items come into sight for the time asked, as many as the bar has room for (all of them on
@@ -107,8 +97,7 @@ TEST_P(RevealHiddenEndToEndTest, AnApplyDuringTheRevealEndsIt) {
   EXPECT_EQ(store.statusMessage(), applied);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, RevealHiddenEndToEndTest,
-                         ::testing::ValuesIn(screenNames()),
+INSTANTIATE_TEST_SUITE_P(EveryScreen, RevealHiddenEndToEndTest, ::testing::ValuesIn(screenNames()),
                          [](const ::testing::TestParamInfo<std::string>& param) {
                            std::string name = param.param;
                            std::ranges::replace(name, '-', '_');

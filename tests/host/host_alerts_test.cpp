@@ -28,6 +28,7 @@ class FixedScreen final : public UserInterface {
   std::optional<Screen> mainScreen() override {
     return Screen{Rect{0, 0, 1512, 982}, Rect{0, 37, 1512, 945}};
   }
+  void observeScreenChanges(std::function<void()>) override {}
 };
 
 QPushButton* buttonTitled(QMessageBox& box, const QString& title) {

@@ -35,6 +35,8 @@ WrenfoldConfig populatedConfig() {
                            {"NowPlaying"}}};
   config.showFloatingBar = true;
   config.autoApplyOnDrop = true;
+  config.displayPresets = {{{1512, 982, true}, "teaching-clean"},
+                           {{1920, 1080, false}, "stage-ab"}};
   return config;
 }
 
@@ -111,6 +113,24 @@ TEST(DecodeWrenfoldConfig, MalformedValuesAreDroppedAloneAndNamed) {
        {"/customPresets"}},
       {"showFloatingBar", 1, [](auto& c) { c.showFloatingBar = false; }, {"/showFloatingBar"}},
       {"autoApplyOnDrop", "true", [](auto& c) { c.autoApplyOnDrop = false; }, {"/autoApplyOnDrop"}},
+      // A tie that is no display's, and a second tie of one display, which the first holds.
+      {"displayPresets",
+       {{{"width", 1920}, {"height", 1080}, {"notch", false}, {"presetId", "a"}},
+        {{"width", 0}, {"height", 1080}, {"notch", false}, {"presetId", "b"}},
+        {{"width", 1920}, {"height", 1080.5}, {"notch", false}, {"presetId", "c"}},
+        {{"width", 1920}, {"height", 1080}, {"notch", "no"}, {"presetId", "d"}},
+        {{"width", 99999}, {"height", 1080}, {"notch", false}, {"presetId", "e"}},
+        {{"width", 1512}, {"height", 982}, {"notch", true}, {"presetId", ""}},
+        {{"width", 1920}, {"height", 1080}, {"notch", false}, {"presetId", "f"}}},
+       [](auto& c) {
+         c.displayPresets = {{{1920, 1080, false}, "a"}};
+       },
+       {"/displayPresets/1", "/displayPresets/2", "/displayPresets/3", "/displayPresets/4",
+        "/displayPresets/5", "/displayPresets/6"}},
+      {"displayPresets",
+       "1512x982",
+       [](auto& c) { c.displayPresets.clear(); },
+       {"/displayPresets"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());

@@ -117,6 +117,21 @@ TEST_F(StudioViewTest, SavingNamesAPresetOfOnesOwnMakesItActiveAndAddsItsChip) {
   EXPECT_EQ(child<QToolButton>("favoriteStar")->toolTip(), "Remove from Favorites Bar");
 }
 
+// The display button ties the active preset to the main screen, and a second click unties it.
+TEST_F(StudioViewTest, TheDisplayButtonTiesTheActivePresetToTheMainScreen) {
+  auto* tie = child<QToolButton>("displayTieButton");
+  EXPECT_EQ(tie->toolTip(),
+            "Apply this preset whenever the main screen is 1512 × 982 with a notch");
+  QTest::mouseClick(tie, Qt::LeftButton);
+  ASSERT_NE(store().presetTiedToCurrentDisplay(), nullptr);
+  EXPECT_EQ(store().presetTiedToCurrentDisplay()->presetId, store().config().activePresetId);
+  settle();
+  EXPECT_EQ(tie->toolTip(),
+            "Applied whenever the main screen is 1512 × 982 with a notch (click to stop)");
+  QTest::mouseClick(tie, Qt::LeftButton);
+  EXPECT_EQ(store().presetTiedToCurrentDisplay(), nullptr);
+}
+
 TEST_F(StudioViewTest, TheInspectorDescribesTheItemAndOffersWhatSuitsIt) {
   auto* inspector = view_->renderedSection()->inspector();
   store().setSelectedItemId(kBattery);

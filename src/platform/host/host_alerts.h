@@ -19,6 +19,9 @@ class HostAlerts final : public UserInterface {
   // be shown, answers kAlertNoButtonReturn. Texts are shown as plain text.
   AlertResponse runModalAlert(const AlertRequest& request) override;
   std::optional<Screen> mainScreen() override;
+  void observeScreenChanges(std::function<void()> handler) override {
+    screens_->observeScreenChanges(std::move(handler));
+  }
 
  private:
   std::shared_ptr<UserInterface> screens_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/sim/window_server/screen_change.h"
 #include "platform/sim/world_events.h"
 
 namespace wrenfold::sim {
@@ -22,6 +23,14 @@ AlertResponse answer(World& world, const AlertRequest& request) {
 }  // namespace
 
 SimUserInterface::SimUserInterface(std::shared_ptr<SimulatedMac> mac) : mac_(std::move(mac)) {}
+
+void SimUserInterface::observeScreenChanges(std::function<void()> handler) {
+  if (!observers_) {
+    observers_ = std::make_shared<NotificationObservers>();
+    mac_->notificationCenter().attach(observers_);
+  }
+  observers_->add(kScreenParametersChanged, std::move(handler));
+}
 
 AlertResponse SimUserInterface::runModalAlert(const AlertRequest& request) {
   const double now = mac_->time().clock->now().count();

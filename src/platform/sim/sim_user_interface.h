@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/sim/notification_center.h"
 #include "platform/sim/simulated_mac.h"
 #include "platform/user_interface.h"
 
@@ -19,9 +20,12 @@ class SimUserInterface final : public UserInterface {
   AlertResponse runModalAlert(const AlertRequest& request) override;
   // The whole screen; the visible frame is what lies below the menu bar.
   std::optional<Screen> mainScreen() override;
+  // Heard when changeMainScreen changes the Mac's screen.
+  void observeScreenChanges(std::function<void()> handler) override;
 
  private:
   std::shared_ptr<SimulatedMac> mac_;
+  std::shared_ptr<NotificationObservers> observers_;
 };
 
 }  // namespace wrenfold::sim

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "platform/sim/scenario/scenario_values.h"
+#include "platform/sim/window_server/screen_change.h"
 
 namespace wrenfold::sim {
 namespace {
-
-// Larger than any display made; it also keeps a centred notch's edges apart, which they would not
-// be once the screen is so wide that adding the notch's width no longer changes the number.
-constexpr double kLargestScreenPoints = 16384;
 
 void requireScreenLength(const JsonValue& value, double number) {
   if (!(number > 0 && number <= kLargestScreenPoints)) {
@@ -35,13 +32,11 @@ std::optional<NotchBand> readNotch(const JsonValue& value, const ScreenState& sc
 // A screen given without a notch has the default one, as wide as the laptop's and, as on every
 // notched Mac, in the middle of the screen.
 NotchBand centredDefaultNotch(const JsonValue& value, const ScreenState& screen) {
-  const NotchBand laptop = *ScreenState{}.notch;
-  const double width = laptop.toX - laptop.fromX;
-  if (screen.width <= width) {
+  const std::optional<NotchBand> notch = centredLaptopNotch(screen.width);
+  if (!notch) {
     value.refuse("a screen this narrow has no room for the default notch; give \"notch\": null");
   }
-  const double fromX = (screen.width - width) / 2;
-  return NotchBand{fromX, fromX + width};
+  return *notch;
 }
 
 }  // namespace
