@@ -89,6 +89,11 @@ class MenuBarApplier {
   bool lastReached() const { return lastReached_; }
 
  private:
+  // The menu bar lays itself out again after the spacer changes; the rescan that follows must
+  // see where the items ended.
+  static constexpr double kSettleAfterSpacerChange = 0.18;
+  static constexpr double kRescanAfterSpacerChange = 0.22;
+
   void updateSpacerLength(const ArrangementState& state, std::optional<double> slotRightEdgeX);
   void bringSpacerWithinReach(const ArrangementState& state);
   // Back on the main thread after the drags: rescan, compare the bar with the plan, report.

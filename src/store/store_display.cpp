@@ -45,9 +45,9 @@ void WrenfoldStore::tiePresetToCurrentDisplay(const std::string& presetId) {
   assign(config_, std::move(updated), StoreField::config);
   saveConfig();
   const std::string name = displayKindName(*display);
-  announce(presetId.empty() ? "No preset is tied to " + name + " any more"
-                            : "'" + preset->name + "' is applied whenever the main screen is " +
-                                  name);
+  announce(presetId.empty()
+               ? "No preset is tied to " + name + " any more"
+               : "'" + preset->name + "' is applied whenever the main screen is " + name);
 }
 
 void WrenfoldStore::observeDisplayChanges() {

@@ -55,8 +55,7 @@ TEST_F(DisplayPresetEndToEndTest, EachScreenSelectsAndAppliesItsOwnPreset) {
   store.tiePresetToCurrentDisplay("teaching-clean");
   plugIn(1920, 1080, false);
   EXPECT_EQ(clockRightEdge(), 1920 - clockMargin);
-  EXPECT_EQ(store.statusMessage(),
-            "The main screen is now 1920 × 1080; no preset is tied to it");
+  EXPECT_EQ(store.statusMessage(), "The main screen is now 1920 × 1080; no preset is tied to it");
   store.tiePresetToCurrentDisplay("dev-agent-fleet");
 
   plugIn(1512, 982, true);

@@ -20,9 +20,10 @@ void changeMainScreen(SimulatedMac& mac, double width, double height, bool notch
     world.screen.height = height;
     world.screen.notch = notch ? centredLaptopNotch(width) : std::nullopt;
     layOutMenuBar(world);
-    logEvent(world, now, "screen",
-             {std::to_string(static_cast<int>(width)) + "x" + std::to_string(static_cast<int>(height)),
-              world.screen.notch ? "notch" : "no notch"});
+    logEvent(
+        world, now, "screen",
+        {std::to_string(static_cast<int>(width)) + "x" + std::to_string(static_cast<int>(height)),
+         world.screen.notch ? "notch" : "no notch"});
   });
   for (auto& delivery : mac.notificationCenter().deliveriesFor(kScreenParametersChanged)) {
     mac.time().mainQueue->post([delivery = std::move(delivery)] {

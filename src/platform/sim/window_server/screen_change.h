@@ -9,7 +9,8 @@
 namespace wrenfold::sim {
 
 // What the window server tells the programs on the Mac when the main screen changes.
-inline constexpr char kScreenParametersChanged[] = "NSApplicationDidChangeScreenParametersNotification";
+inline constexpr char kScreenParametersChanged[] =
+    "NSApplicationDidChangeScreenParametersNotification";
 
 // Larger than any display made; it also keeps a centred notch's edges apart, which they would not
 // be once the screen is so wide that adding the notch's width no longer changes the number.
