@@ -24,6 +24,9 @@ class RememberedUserInterface final : public UserInterface {
   void observeScreenChanges(std::function<void()> handler) override {
     live_->observeScreenChanges(std::move(handler));
   }
+  void observeClicksElsewhere(std::function<void(Point)> handler) override {
+    live_->observeClicksElsewhere(std::move(handler));
+  }
 
  private:
   std::shared_ptr<UserInterface> live_;

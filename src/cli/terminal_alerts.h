@@ -27,6 +27,9 @@ class TerminalAlerts final : public UserInterface {
   void observeScreenChanges(std::function<void()> handler) override {
     screens_->observeScreenChanges(std::move(handler));
   }
+  void observeClicksElsewhere(std::function<void(Point)> handler) override {
+    screens_->observeClicksElsewhere(std::move(handler));
+  }
 
  private:
   bool confirmed(const AlertRequest& request);

@@ -14,6 +14,7 @@
 #include "platform/sim/window_server/menu_bar_layout.h"
 #include "platform/sim/window_server/program_button_click.h"
 #include "platform/sim/window_server/status_item_lookup.h"
+#include "platform/sim/window_server/user_clicks.h"
 #include "ui/image_pixmap.h"
 
 namespace wrenfold {
@@ -215,6 +216,7 @@ void DesktopMenuBarView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   commandDragging_ = isCommand(event->modifiers());
   post(InputEventType::leftMouseDown, at, commandDragging_);
+  sim::noteUserClick(*mac_);
 }
 
 void DesktopMenuBarView::mouseMoveEvent(QMouseEvent* event) {

@@ -49,6 +49,10 @@ class UserInterface {
   // NSApplicationDidChangeScreenParametersNotification: `handler` runs on the main queue after
   // each change of the main screen, for as long as this service lives.
   virtual void observeScreenChanges(std::function<void()> handler) = 0;
+  // A global monitor of left mouse-downs (NSEvent addGlobalMonitorForEventsMatchingMask): the
+  // user's clicks outside this program's windows, with where they landed; `handler` runs on the
+  // main queue for as long as this service lives.
+  virtual void observeClicksElsewhere(std::function<void(Point)> handler) = 0;
 };
 
 }  // namespace wrenfold

@@ -1,4 +1,5 @@
 // Showing the hidden items for a while: the spacer at rest, then stretched again.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_set>
@@ -99,6 +100,16 @@ void MenuBarApplier::concealRevealedItems() {
   revealing_ = false;
   updateSpacerLength(host_.arrangement(), std::nullopt);
   afterDelay(kRescanAfterSpacerChange, [this] { reportConcealed(); });
+}
+
+void MenuBarApplier::userClicked(Point at) {
+  if (!revealing_) return;
+  const ArrangementState state = host_.arrangement();
+  const bool onRevealedItem = std::ranges::any_of(state.hiddenFromBar, [&](const auto& item) {
+    return revealedIds_.contains(item->id) && inSight(item, state.geometry) && at.x >= item->x &&
+           at.x < item->x + item->width && at.y >= item->y && at.y < item->y + item->height;
+  });
+  if (!onRevealedItem) concealRevealedItems();
 }
 
 void MenuBarApplier::reportConcealed() {

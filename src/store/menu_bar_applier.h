@@ -73,6 +73,8 @@ class MenuBarApplier {
   // saved. Each step is announced once a scan has found the bar so.
   void revealHiddenItems(double seconds);
   void concealRevealedItems();
+  // A click of the user's elsewhere than on a revealed item ends the reveal.
+  void userClicked(Point at);
   bool isRevealing() const { return revealing_; }
   // How the last reveal went, as its scans found the bar.
   struct RevealReport {

@@ -28,6 +28,10 @@ std::shared_ptr<WrenfoldStore> WrenfoldStore::create(Platform platform, ScanPict
   auto store = std::make_shared<WrenfoldStore>(ConstructionKey{}, std::move(platform), pictures);
   store->scheduleStartupScans();
   store->observeDisplayChanges();
+  store->platform_.userInterface->observeClicksElsewhere(
+      [weakStore = std::weak_ptr<WrenfoldStore>(store)](Point at) {
+        if (auto alive = weakStore.lock()) alive->applier_.userClicked(at);
+      });
   return store;
 }
 

@@ -8,6 +8,7 @@
 #include "apply_support/apply_cases.h"
 #include "apply_support/default_world_screens.h"
 #include "cli/launched_program_fixture.h"
+#include "platform/sim/window_server/user_clicks.h"
 
 namespace wrenfold::testing {
 namespace {
@@ -95,6 +96,30 @@ TEST_P(RevealHiddenEndToEndTest, AnApplyDuringTheRevealEndsIt) {
   time_->advance(Seconds(5));
   EXPECT_THAT(hiddenItemsInSight(), IsEmpty());
   EXPECT_EQ(store.statusMessage(), applied);
+}
+
+// The user's click on a revealed item keeps the reveal (it opens that item's menu); a click
+// anywhere else ends it at once, well before its time.
+TEST_P(RevealHiddenEndToEndTest, AClickElsewhereEndsTheReveal) {
+  WrenfoldStore& store = *program_.store;
+  store.showHiddenItems(60);
+  time_->advance(Seconds(0.3));
+  const std::vector<std::uint32_t> inSight = hiddenItemsInSight();
+  if (inSight.empty()) GTEST_SKIP() << "no room for the hidden items on this screen";
+  const sim::SimStatusItem revealed = world([&](const sim::World& w) {
+    return *std::ranges::find(w.statusItems, inSight.front(), &sim::SimStatusItem::windowNumber);
+  });
+
+  world([&](sim::World& w) { w.cursor = Point{revealed.x + 2, revealed.y + 2}; });
+  sim::noteUserClick(*mac_);
+  time_->advance(Seconds(1));
+  EXPECT_EQ(hiddenItemsInSight(), inSight);
+
+  world([&](sim::World& w) { w.cursor = Point{w.screen.width / 2, w.screen.height / 2}; });
+  sim::noteUserClick(*mac_);
+  time_->advance(Seconds(1));
+  EXPECT_THAT(hiddenItemsInSight(), IsEmpty());
+  EXPECT_TRUE(store.lastReveal().hiddenAgain);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, RevealHiddenEndToEndTest, ::testing::ValuesIn(screenNames()),

@@ -29,6 +29,7 @@ class FixedScreen final : public UserInterface {
     return Screen{Rect{0, 0, 1512, 982}, Rect{0, 37, 1512, 945}};
   }
   void observeScreenChanges(std::function<void()>) override {}
+  void observeClicksElsewhere(std::function<void(Point)>) override {}
 };
 
 QPushButton* buttonTitled(QMessageBox& box, const QString& title) {

@@ -22,6 +22,9 @@ class HostAlerts final : public UserInterface {
   void observeScreenChanges(std::function<void()> handler) override {
     screens_->observeScreenChanges(std::move(handler));
   }
+  void observeClicksElsewhere(std::function<void(Point)> handler) override {
+    screens_->observeClicksElsewhere(std::move(handler));
+  }
 
  private:
   std::shared_ptr<UserInterface> screens_;

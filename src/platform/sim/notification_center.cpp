@@ -39,4 +39,12 @@ std::vector<NotificationDelivery> NotificationCenter::deliveriesFor(const std::s
   return deliveries;
 }
 
+void NotificationCenter::deliver(const std::string& name, MainQueue& queue) {
+  for (auto& delivery : deliveriesFor(name)) {
+    queue.post([delivery = std::move(delivery)] {
+      if (!delivery.owner.expired()) delivery.handler();
+    });
+  }
+}
+
 }  // namespace wrenfold::sim

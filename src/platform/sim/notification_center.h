@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/time.h"
+
 namespace wrenfold::sim {
 
 // The handlers one notifications service registered, by notification name.
@@ -35,6 +37,8 @@ class NotificationCenter {
   void attach(const std::shared_ptr<NotificationObservers>& observers);
   // In the order the services attached, then the order each registered its handlers.
   std::vector<NotificationDelivery> deliveriesFor(const std::string& name);
+  // Each handler for `name` posted to `queue`, where it runs unless its service is gone by then.
+  void deliver(const std::string& name, MainQueue& queue);
 
  private:
   std::mutex mutex_;

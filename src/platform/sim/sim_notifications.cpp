@@ -10,13 +10,7 @@ SimNotifications::SimNotifications(std::shared_ptr<SimulatedMac> mac) : mac_(std
 
 void SimNotifications::post(const std::string& name) {
   mac_->record("notification", {name});
-  for (auto& delivery : mac_->notificationCenter().deliveriesFor(name)) {
-    mac_->time().mainQueue->post([delivery = std::move(delivery)] {
-      if (!delivery.owner.expired()) {
-        delivery.handler();
-      }
-    });
-  }
+  mac_->notificationCenter().deliver(name, *mac_->time().mainQueue);
 }
 
 void SimNotifications::observe(const std::string& name, std::function<void()> handler) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/sim/window_server/screen_change.h"
+#include "platform/sim/window_server/user_clicks.h"
 #include "platform/sim/world_events.h"
 
 namespace wrenfold::sim {
@@ -24,12 +25,26 @@ AlertResponse answer(World& world, const AlertRequest& request) {
 
 SimUserInterface::SimUserInterface(std::shared_ptr<SimulatedMac> mac) : mac_(std::move(mac)) {}
 
-void SimUserInterface::observeScreenChanges(std::function<void()> handler) {
+NotificationObservers& SimUserInterface::observers() {
   if (!observers_) {
     observers_ = std::make_shared<NotificationObservers>();
     mac_->notificationCenter().attach(observers_);
   }
-  observers_->add(kScreenParametersChanged, std::move(handler));
+  return *observers_;
+}
+
+void SimUserInterface::observeScreenChanges(std::function<void()> handler) {
+  observers().add(kScreenParametersChanged, std::move(handler));
+}
+
+void SimUserInterface::observeClicksElsewhere(std::function<void(Point)> handler) {
+  // Held weakly: the handler lives in the Mac's notification centre, which the Mac owns.
+  observers().add(kUserLeftMouseDown,
+                  [weakMac = std::weak_ptr<SimulatedMac>(mac_), handler = std::move(handler)] {
+                    if (auto mac = weakMac.lock()) {
+                      handler(mac->withWorld([](const World& world) { return world.cursor; }));
+                    }
+                  });
 }
 
 AlertResponse SimUserInterface::runModalAlert(const AlertRequest& request) {

@@ -22,8 +22,12 @@ class SimUserInterface final : public UserInterface {
   std::optional<Screen> mainScreen() override;
   // Heard when changeMainScreen changes the Mac's screen.
   void observeScreenChanges(std::function<void()> handler) override;
+  // Heard when noteUserClick reports a click of the user's, at the pointer's place.
+  void observeClicksElsewhere(std::function<void(Point)> handler) override;
 
  private:
+  NotificationObservers& observers();
+
   std::shared_ptr<SimulatedMac> mac_;
   std::shared_ptr<NotificationObservers> observers_;
 };

@@ -25,11 +25,7 @@ void changeMainScreen(SimulatedMac& mac, double width, double height, bool notch
         {std::to_string(static_cast<int>(width)) + "x" + std::to_string(static_cast<int>(height)),
          world.screen.notch ? "notch" : "no notch"});
   });
-  for (auto& delivery : mac.notificationCenter().deliveriesFor(kScreenParametersChanged)) {
-    mac.time().mainQueue->post([delivery = std::move(delivery)] {
-      if (!delivery.owner.expired()) delivery.handler();
-    });
-  }
+  mac.notificationCenter().deliver(kScreenParametersChanged, *mac.time().mainQueue);
 }
 
 }  // namespace wrenfold::sim
