@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/own_status_items.h"
@@ -13,6 +14,7 @@
 #include "platform/sim/drawing/status_item_rendering.h"
 #include "platform/sim/window_server/menu_bar_layout.h"
 #include "platform/sim/window_server/program_button_click.h"
+#include "platform/sim/window_server/screen_change.h"
 #include "platform/sim/window_server/status_item_lookup.h"
 #include "platform/sim/window_server/user_clicks.h"
 #include "ui/image_pixmap.h"
@@ -58,6 +60,21 @@ QRectF appMenusArea(const sim::ScreenState& screen) {
   const double end = screen.notch ? screen.notch->fromX : screen.appMenusEndX;
   return QRectF(16, 0, end - 24, screen.menuBarHeight);
 }
+
+// Displays a user might plug the Mac into, the laptop's own first.
+struct PluggableScreen {
+  const char* name;
+  double width;
+  double height;
+  bool notch;
+};
+constexpr std::array kPluggableScreens = {
+    PluggableScreen{"14-inch laptop, 1512 × 982, notch", 1512, 982, true},
+    PluggableScreen{"16-inch laptop, 1728 × 1117, notch", 1728, 1117, true},
+    PluggableScreen{"Display, 1920 × 1080", 1920, 1080, false},
+    PluggableScreen{"Studio display, 2560 × 1440", 2560, 1440, false},
+    PluggableScreen{"4K display, 3840 × 2160", 3840, 2160, false},
+};
 
 // In the Mac's own pixel font, as its items' texts are: a host font would load a font database
 // and its shaping libraries, megabytes for one line of menus.
@@ -193,6 +210,33 @@ void DesktopMenuBarView::paintEvent(QPaintEvent* event) {
   if (picture.screen.notch) paintNotch(painter, *picture.screen.notch, barHeight);
 }
 
+double DesktopMenuBarView::menuBarHeight() const {
+  return mac_->withWorld([](const sim::World& world) { return world.screen.menuBarHeight; });
+}
+
+std::unique_ptr<QMenu> DesktopMenuBarView::buildScreenMenu() {
+  auto menu = std::make_unique<QMenu>();
+  menu->addSection(QStringLiteral("Main Screen"));
+  const sim::ScreenState now =
+      mac_->withWorld([](const sim::World& world) { return world.screen; });
+  for (const PluggableScreen& screen : kPluggableScreens) {
+    QAction* action = menu->addAction(QString::fromUtf8(screen.name), this, [this, screen] {
+      plugInScreen(screen.width, screen.height, screen.notch);
+    });
+    action->setCheckable(true);
+    action->setChecked(now.width == screen.width && now.height == screen.height &&
+                       now.notch.has_value() == screen.notch);
+  }
+  return menu;
+}
+
+void DesktopMenuBarView::plugInScreen(double width, double height, bool notch) {
+  sim::changeMainScreen(*mac_, width, height, notch);
+  setFixedSize(sizeHint());
+  lastDrawn_.clear();
+  update();
+}
+
 void DesktopMenuBarView::post(InputEventType type, QPointF position, bool withCommand) {
   auto event = platform_.input->createMouseEvent(EventSource::hidSystemState, type,
                                                  Point{position.x(), position.y()});
@@ -203,6 +247,10 @@ void DesktopMenuBarView::post(InputEventType type, QPointF position, bool withCo
 
 void DesktopMenuBarView::mousePressEvent(QMouseEvent* event) {
   const QPointF at = event->position();
+  if (event->button() == Qt::RightButton && at.y() >= menuBarHeight()) {
+    buildScreenMenu()->exec(mapToGlobal(at.toPoint()));
+    return;
+  }
   if (event->button() == Qt::RightButton) {
     const auto ownItem =
         mac_->withWorld([&](const sim::World& world) -> std::optional<std::uint32_t> {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMenu>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
@@ -17,7 +18,8 @@ namespace wrenfold {
 // The simulated Mac's menu bar at 1:1 above a strip of desktop: the notch, every status item as
 // the window server draws it, and whatever moves them (an apply's Command-drags, the spacer
 // pushing hidden items away) as it happens. The user can click items and Command-drag them, with
-// Ctrl or Meta standing for Command.
+// Ctrl or Meta standing for Command, and plug the Mac into another display from the desktop's
+// right-click menu.
 class DesktopMenuBarView : public QWidget {
  public:
   static constexpr int kDesktopBelowMenuBar = 140;
@@ -30,6 +32,10 @@ class DesktopMenuBarView : public QWidget {
   // Where a menu of the program's own status item opens: under its left edge, in global
   // coordinates; the view's corner when the item is not on screen.
   QPoint ownItemMenuPosition() const;
+
+  // What a right click on the desktop opens: displays to plug the Mac into as its main screen,
+  // the one it has now checked. The caller owns it.
+  std::unique_ptr<QMenu> buildScreenMenu();
 
   // The Mac this view is the screen of.
   const std::shared_ptr<sim::SimulatedMac>& mac() const { return mac_; }
@@ -57,6 +63,8 @@ class DesktopMenuBarView : public QWidget {
   std::vector<DrawnItem> barNow() const;
   void updateClocks();
   void post(InputEventType type, QPointF position, bool withCommand);
+  void plugInScreen(double width, double height, bool notch);
+  double menuBarHeight() const;
 
   std::shared_ptr<sim::SimulatedMac> mac_;
   Platform platform_;

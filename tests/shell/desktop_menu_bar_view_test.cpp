@@ -144,5 +144,35 @@ TEST_F(DesktopMenuBarViewTest, AMinutePassingRedrawsTheClockAlone) {
   EXPECT_EQ(areas.painted.boundingRect(), clockFace);
 }
 
+// The desktop's right-click menu plugs the Mac into another display: the world, the view and
+// the program running on it all follow, and the program's tied preset is applied there.
+TEST_F(DesktopMenuBarViewTest, TheDesktopMenuPlugsTheMacIntoAnotherDisplay) {
+  WrenfoldStore& store = *delegate_->store();
+  store.tiePresetToCurrentDisplay("teaching-clean");
+  const std::unique_ptr<QMenu> menu = view_->buildScreenMenu();
+  QAction* laptop = nullptr;
+  QAction* display = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text().contains(QStringLiteral("1512 × 982"))) laptop = action;
+    if (action->text() == QStringLiteral("Display, 1920 × 1080")) display = action;
+  }
+  ASSERT_TRUE(laptop && display);
+  EXPECT_TRUE(laptop->isChecked());
+  EXPECT_FALSE(display->isChecked());
+
+  display->trigger();
+  EXPECT_EQ(world([](const sim::World& w) { return w.screen.width; }), 1920);
+  EXPECT_EQ(view_->width(), 1920);
+  time_->runUntilIdle();
+  EXPECT_EQ(store.currentDisplay(), (DisplayKind{1920, 1080, false}));
+  EXPECT_NE(store.statusMessage().find("no preset is tied to it"), std::string::npos)
+      << store.statusMessage();
+
+  laptop->trigger();
+  time_->runUntilIdle();
+  EXPECT_EQ(store.config().activePresetId, "teaching-clean");
+  EXPECT_TRUE(store.lastArrangementReached()) << store.statusMessage();
+}
+
 }  // namespace
 }  // namespace wrenfold
