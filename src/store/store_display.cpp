@@ -40,11 +40,15 @@ void WrenfoldStore::tiePresetToCurrentDisplay(const std::string& presetId) {
     announce("There is no preset '" + presetId + "'");
     return;
   }
+  const std::string name = displayKindName(*display);
+  if (presetId.empty() && !presetForDisplay(config_.displayPresets, *display)) {
+    announce("No preset is tied to " + name);
+    return;
+  }
   WrenfoldConfig updated = config_;
   wrenfold::tiePresetToDisplay(updated.displayPresets, *display, presetId);
   assign(config_, std::move(updated), StoreField::config);
   saveConfig();
-  const std::string name = displayKindName(*display);
   announce(presetId.empty()
                ? "No preset is tied to " + name + " any more"
                : "'" + preset->name + "' is applied whenever the main screen is " + name);

@@ -78,6 +78,8 @@ TEST_F(DisplayPresetEndToEndTest, AnUntiedScreenOnlyKeepsTheHiddenItemsOutOfSigh
   store.tiePresetToCurrentDisplay("teaching-clean");
   store.tiePresetToCurrentDisplay("");
   EXPECT_EQ(store.statusMessage(), "No preset is tied to 1512 × 982 with a notch any more");
+  store.tiePresetToCurrentDisplay("");
+  EXPECT_EQ(store.statusMessage(), "No preset is tied to 1512 × 982 with a notch");
   store.tiePresetToCurrentDisplay("no-such-preset");
   EXPECT_EQ(store.statusMessage(), "There is no preset 'no-such-preset'");
   EXPECT_EQ(store.presetTiedToCurrentDisplay(), nullptr);
