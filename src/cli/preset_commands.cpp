@@ -1,6 +1,5 @@
 #include "cli/preset_commands.h"
 
-#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -24,10 +23,9 @@ std::optional<MenuBarPreset> chosenPreset(CliSession& session) {
 std::string tieLine(const WrenfoldStore& store, const DisplayKind& display) {
   const DisplayPreset* tie = store.presetTiedToCurrentDisplay();
   if (!tie) return "Main screen " + displayKindName(display) + ": no preset";
-  const std::vector<MenuBarPreset> presets = allPresets(store.config());
-  const auto preset = std::ranges::find(presets, tie->presetId, &MenuBarPreset::id);
+  const std::optional<MenuBarPreset> preset = presetWithId(store.config(), tie->presetId);
   return "Main screen " + displayKindName(display) + ": " + tie->presetId +
-         (preset == presets.end() ? " (no such preset any more)" : "  " + preset->name);
+         (preset ? "  " + preset->name : " (no such preset any more)");
 }
 
 }  // namespace

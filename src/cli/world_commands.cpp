@@ -11,6 +11,7 @@
 #include "cli/cli_session.h"
 #include "cli/status_report.h"
 #include "cli/world_report.h"
+#include "model/display_preset.h"
 #include "platform/sim/scenario/default_scenario.h"
 #include "platform/sim/window_server/screen_change.h"
 
@@ -42,14 +43,9 @@ std::optional<std::string> readScenarioFile(const std::string& path) {
   return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct ScreenSize {
-  double width = 0;
-  double height = 0;
-};
-
-// "WIDTHxHEIGHT" in whole points, each within what a display can be.
-std::optional<ScreenSize> parseScreenSize(const std::string& text) {
-  ScreenSize size;
+// "WIDTHxHEIGHT" in whole points, each within what a display can be; the notch is left to the
+// options.
+std::optional<DisplayKind> parseScreenSize(const std::string& text) {
   int width = 0;
   int height = 0;
   const char* end = text.data() + text.size();
@@ -61,16 +57,14 @@ std::optional<ScreenSize> parseScreenSize(const std::string& text) {
       width > sim::kLargestScreenPoints || height > sim::kLargestScreenPoints) {
     return std::nullopt;
   }
-  size.width = width;
-  size.height = height;
-  return size;
+  return DisplayKind{width, height, false};
 }
 
 }  // namespace
 
 int runWorldScreenCommand(CliSession& session) {
   const std::string& given = session.line().positional.front();
-  const std::optional<ScreenSize> size = parseScreenSize(given);
+  const std::optional<DisplayKind> size = parseScreenSize(given);
   if (!size) {
     session.err() << "wrenfold: a screen is WIDTHxHEIGHT in points, each from "
                   << sim::kSmallestScreenPoints << " to " << sim::kLargestScreenPoints << ", not '"

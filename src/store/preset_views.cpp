@@ -20,6 +20,12 @@ std::vector<MenuBarPreset> allPresets(const WrenfoldConfig& config) {
   return presets;
 }
 
+std::optional<MenuBarPreset> presetWithId(const WrenfoldConfig& config, std::string_view id) {
+  const std::vector<MenuBarPreset> presets = allPresets(config);
+  const MenuBarPreset* found = findPreset(presets, id);
+  return found ? std::optional(*found) : std::nullopt;
+}
+
 MenuBarPreset activePreset(const WrenfoldConfig& config) {
   std::vector<MenuBarPreset> presets = allPresets(config);
   const MenuBarPreset* active = findPreset(presets, config.activePresetId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace wrenfold {
 
 // Read-only views over the built-in catalog followed by the user's own presets.
 std::vector<MenuBarPreset> allPresets(const WrenfoldConfig& config);
+// The first preset with the id, built-in before custom; absent when none has it.
+std::optional<MenuBarPreset> presetWithId(const WrenfoldConfig& config, std::string_view id);
 // The first preset with the active id; the first built-in one when none has it.
 MenuBarPreset activePreset(const WrenfoldConfig& config);
 // Every preset when the category is "All Categories" or names no preset.

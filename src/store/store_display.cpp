@@ -1,5 +1,4 @@
 // The preset tied to each kind of display, and what happens when the main screen changes.
-#include <algorithm>
 #include <cmath>
 
 #include "store/preset_views.h"
@@ -34,9 +33,8 @@ void WrenfoldStore::tiePresetToCurrentDisplay(const std::string& presetId) {
     announce("There is no screen to tie a preset to");
     return;
   }
-  const std::vector<MenuBarPreset> presets = allPresets(config_);
-  const auto preset = std::ranges::find(presets, presetId, &MenuBarPreset::id);
-  if (!presetId.empty() && preset == presets.end()) {
+  const std::optional<MenuBarPreset> preset = presetWithId(config_, presetId);
+  if (!presetId.empty() && !preset) {
     announce("There is no preset '" + presetId + "'");
     return;
   }
@@ -69,10 +67,9 @@ void WrenfoldStore::followDisplay() {
   ChangeScope scope(*this);
   scanMenuBar(true);
   const DisplayPreset* tie = presetTiedToCurrentDisplay();
-  const std::vector<MenuBarPreset> presets = allPresets(config_);
-  const auto preset =
-      tie ? std::ranges::find(presets, tie->presetId, &MenuBarPreset::id) : presets.end();
-  if (preset == presets.end()) {
+  const std::optional<MenuBarPreset> preset =
+      tie ? presetWithId(config_, tie->presetId) : std::nullopt;
+  if (!preset) {
     if (const std::optional<DisplayKind> display = currentDisplay()) {
       announce("The main screen is now " + displayKindName(*display) + "; no preset is tied to it");
     }
